@@ -1,0 +1,23 @@
+# Sets OUT to every source file below FOLDER, less those below the sub-folders given after EXCEPT.
+function(tessk_sources OUT FOLDER)
+    cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${FOLDER}/*.cpp)
+    foreach(skipped ${ARG_EXCEPT})
+        list(FILTER sources EXCLUDE REGEX "/${FOLDER}/${skipped}/")
+    endforeach()
+    set(${OUT} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A static library of everything below FOLDER.
+function(tessk_library NAME FOLDER)
+    cmake_parse_arguments(ARG "" "" "EXCEPT;PUBLIC;PRIVATE" ${ARGN})
+    tessk_sources(sources ${FOLDER} EXCEPT ${ARG_EXCEPT})
+    if(NOT sources)
+        add_library(${NAME} INTERFACE)
+        target_link_libraries(${NAME} INTERFACE ${ARG_PUBLIC})
+        return()
+    endif()
+    add_library(${NAME} STATIC ${sources})
+    target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${NAME} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+using HttpForm = std::vector<std::pair<std::string, std::string>>;
+
+/// One request and, once `done`, its outcome. Dropping the last reference cancels it.
+struct HttpRequest {
+    std::string url;
+    std::optional<HttpForm> form;  ///< Posted URL-encoded; none for a GET.
+
+    bool done = false;
+    float progress = 0;
+    std::string error;  ///< Empty on success. A status of 400 or above is an error, and keeps its body.
+    std::string body;
+};
+
+/// Carries requests out. The back end has the real one; tests may install their own.
+class HttpTransport {
+public:
+    virtual ~HttpTransport() = default;
+    /// Never completes the request before the next `Poll`.
+    virtual void Start(const std::shared_ptr<HttpRequest>& request) = 0;
+    /// Moves the requests in flight on, waiting at most `milliseconds` for the network and not at all when idle.
+    virtual void Poll(int milliseconds) = 0;
+};
+
+namespace Http {
+
+std::shared_ptr<HttpRequest> Get(std::string url);
+std::shared_ptr<HttpRequest> Post(std::string url, HttpForm form);
+
+/// With no transport every request fails.
+void SetTransport(std::unique_ptr<HttpTransport> transport);
+/// Called once a frame by whoever runs the frames.
+void Poll(int milliseconds = 0);
+
+}  // namespace Http
+}  // namespace Engine
