@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Whole files, read and written. Every failure is a `std::runtime_error` that names the file.
+namespace Engine::Files {
+
+inline constexpr size_t DefaultSizeLimit = size_t{64} << 20;
+
+/// Refuses a file of more than `limit` bytes.
+std::string ReadFile(const std::filesystem::path& path, size_t limit = DefaultSizeLimit);
+
+/// Replaces the file through a temporary one beside it, making its folder if need be. Whenever this fails or the
+/// process dies, `path` holds its old bytes or the new ones, whole.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+enum class WriteStep { Create, Write, Check, Sync, Rename };
+using WriteHook = std::function<void(WriteStep step, const std::filesystem::path& temporary)>;
+
+/// For tests: `hook` runs before each step of every `WriteFile`, and may throw or damage the temporary file.
+void SetWriteHook(WriteHook hook);
+
+}  // namespace Engine::Files
