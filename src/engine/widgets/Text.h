@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/drawing/DrawList.h"
+#include "engine/widgets/Image.h"
+
+namespace Engine {
+
+void ReadField(Align& field, std::string_view text, const Binder&);
+
+/// Text in its object's rectangle. `<color=#RRGGBB>` and `</color>` colour a stretch of it.
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 32;
+    /// "left", "centre" or "right"; "top", "centre" or "bottom".
+    Align align = Align::Centre;
+    Align valign = Align::Centre;
+    /// Breaks lines at the rectangle's width.
+    bool wrap = false;
+    /// One character to a line.
+    bool vertical = false;
+    /// Draws the text smaller where it would overflow the rectangle.
+    bool shrink = false;
+    /// Keeps the rectangle as high as the text.
+    bool fitHeight = false;
+    /// Off for text that the player wrote.
+    bool markup = true;
+    float lineHeight = 1.3f;
+    float letterSpacing = 0;
+    std::optional<Color> bottomColor;
+    float outline = 0;
+    Color outlineColor = Colors::Black;
+
+    /// The size of the text, and the advance of any other in this style on one line.
+    Vec2 PreferredSize() const;
+    float Advance(std::string_view sample) const;
+    /// The text without its markup.
+    std::string PlainText() const;
+
+    void Draw(Canvas& canvas, const DrawState& state) const override;
+
+private:
+    void OnLayout() override;
+    TextBlock Block(std::string_view source, float width) const;
+};
+
+/// Reads "#RRGGBB" or "#RRGGBBAA"; none for anything else.
+std::optional<Color> ParseHexColor(std::string_view text);
+
+}  // namespace Engine
