@@ -8,3 +8,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(spdlog REQUIRED)
+
+# What only the engine's back end may use.
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_mixer librsvg-2.0 pangocairo libavformat libavcodec libavutil libswscale libcurl)
+find_library(LITEHTML litehtml REQUIRED)

@@ -8,6 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Log.h"
+#include "engine/services/Preferences.h"
 #include "engine/services/Random.h"
 #include "engine/templates/Registry.h"
 #include "engine/widgets/AudioSource.h"

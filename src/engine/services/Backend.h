@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/drawing/DrawList.h"
+#include "engine/drawing/Surfaces.h"
 
 namespace Engine {
 
@@ -31,6 +31,15 @@ public:
     virtual int PlaySound(const std::string& /*file*/, float /*volume*/, bool /*loop*/) { return 0; }
     virtual void SetSoundVolume(int /*sound*/, float /*volume*/) {}
     virtual void StopSound(int /*sound*/) {}
+
+    /// None when the file cannot be played. `PlaySound` plays its sound.
+    virtual std::shared_ptr<MovieSurface> OpenMovie(const std::string& /*file*/) { return {}; }
+    /// `address` is what the page's relative links start from.
+    virtual std::shared_ptr<PageSurface> OpenPage(const std::string& /*html*/, const std::string& /*address*/) {
+        return {};
+    }
+    /// For `Address::Open`, which has checked the address.
+    virtual bool OpenBrowser(const std::string& /*address*/) { return false; }
 };
 
 }  // namespace Engine

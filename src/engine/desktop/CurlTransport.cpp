@@ -1,0 +1,155 @@
+#include "engine/desktop/CurlTransport.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <list>
+
+#include "engine/desktop/Handle.h"
+
+namespace Engine::Desktop {
+namespace {
+
+constexpr const char* Protocols = "http,https";
+constexpr long MaxRedirects = 5;
+constexpr long ConnectSeconds = 15;
+constexpr long StallSeconds = 30;
+constexpr long FirstErrorStatus = 400;
+
+std::string Escape(const std::string& text) {
+    const Handle<char, curl_free> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
+    return escaped ? escaped.get() : "";
+}
+
+std::string Encode(const HttpForm& form) {
+    std::string body;
+    for (const auto& [name, value] : form) {
+        body += fmt::format("{}{}={}", body.empty() ? "" : "&", Escape(name), Escape(value));
+    }
+    return body;
+}
+
+/// One request in flight.
+class Transfer {
+public:
+    Transfer(CURLM* multi, const std::shared_ptr<HttpRequest>& request, size_t limit)
+        : multi(multi), request(request), limit(limit) {
+        Set(CURLOPT_URL, request->url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, Protocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, MaxRedirects);
+        Set(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, StallSeconds);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_ACCEPT_ENCODING, "");
+        Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Set(CURLOPT_WRITEDATA, this);
+        if (request->form) {
+            Set(CURLOPT_COPYPOSTFIELDS, Encode(*request->form).c_str());
+        }
+        curl_multi_add_handle(multi, easy.get());
+    }
+    ~Transfer() { curl_multi_remove_handle(multi, easy.get()); }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    bool Uses(const CURL* handle) const { return easy.get() == handle; }
+    bool Cancelled() const { return request.expired(); }
+
+    void Finish(CURLcode result) {
+        if (const auto target = request.lock()) {
+            target->error = Error(result);
+            target->body = result == CURLE_OK ? std::move(body) : std::string();
+            target->progress = 1;
+            target->done = true;
+        }
+    }
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(easy.get(), option, value);
+    }
+
+    static size_t Receive(char* bytes, size_t, size_t count, void* self) {
+        return static_cast<Transfer*>(self)->Append({bytes, count}) ? count : 0;
+    }
+
+    bool Append(std::string_view bytes) {
+        const auto target = request.lock();
+        if (!target || body.size() + bytes.size() > limit) {
+            return false;
+        }
+        body.append(bytes);
+        curl_off_t total = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        if (total > 0) {
+            target->progress = std::min(1.f, static_cast<float>(body.size()) / static_cast<float>(total));
+        }
+        return true;
+    }
+
+    std::string Error(CURLcode result) const {
+        if (result == CURLE_WRITE_ERROR) {
+            return fmt::format("the reply is larger than {} bytes", limit);
+        }
+        if (result != CURLE_OK) {
+            return curl_easy_strerror(result);
+        }
+        long status = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        return status >= FirstErrorStatus ? fmt::format("HTTP status {}", status) : "";
+    }
+
+    CURLM* multi;
+    Handle<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+    std::weak_ptr<HttpRequest> request;
+    size_t limit;
+    std::string body;
+};
+
+class CurlTransport final : public HttpTransport {
+public:
+    explicit CurlTransport(size_t replyLimit) : replyLimit(replyLimit) {}
+
+    void Start(const std::shared_ptr<HttpRequest>& request) override {
+        // An offline game never pays for starting the library.
+        if (!multi) {
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            multi.reset(curl_multi_init());
+        }
+        transfers.emplace_back(multi.get(), request, replyLimit);
+    }
+
+    void Poll(int milliseconds) override {
+        transfers.remove_if([](const Transfer& transfer) { return transfer.Cancelled(); });
+        if (transfers.empty()) {
+            return;
+        }
+        int count = 0;
+        curl_multi_poll(multi.get(), nullptr, 0, milliseconds, nullptr);
+        curl_multi_perform(multi.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+            const auto finished =
+                std::ranges::find_if(transfers, [&](const Transfer& each) { return each.Uses(message->easy_handle); });
+            finished->Finish(message->data.result);
+            transfers.erase(finished);
+        }
+    }
+
+private:
+    size_t replyLimit;
+    Handle<CURLM, curl_multi_cleanup> multi;
+    std::list<Transfer> transfers;
+};
+
+}  // namespace
+
+std::unique_ptr<HttpTransport> MakeCurlTransport(size_t replyLimit) {
+    return std::make_unique<CurlTransport>(replyLimit);
+}
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,139 @@
+#include "engine/widgets/WebView.h"
+
+#include "engine/drawing/Canvas.h"
+#include "engine/services/Address.h"
+#include "engine/services/Backend.h"
+#include "engine/services/Log.h"
+#include "engine/templates/Registry.h"
+
+namespace Engine {
+namespace {
+
+constexpr float WheelStep = 120;
+constexpr std::string_view SchemeEnd = "://";
+
+/// Takes what stands before `separator`, and the separator, off the front of `text`.
+std::string TakeUntil(std::string_view& text, char separator) {
+    const std::string_view taken = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(taken.size() + 1, text.size()));
+    return std::string(taken);
+}
+
+WebView::Message ParseMessage(std::string_view text) {
+    WebView::Message message{Address::Unescape(TakeUntil(text, '?'))};
+    while (!text.empty()) {
+        const std::string argument = TakeUntil(text, '&');
+        std::string_view value = argument;
+        const std::string name = TakeUntil(value, '=');
+        message.arguments[Address::Unescape(name)] = Address::Unescape(value);
+    }
+    return message;
+}
+
+}  // namespace
+
+void WebView::Load(const std::string& address) {
+    if (!Address::IsWeb(address)) {
+        Log::Warning("Not loading \"{}\": it is not a web address", address);
+        onLoadFailed(address);
+        return;
+    }
+    if (history.empty() || history[current] != address) {
+        history.resize(history.empty() ? 0 : current + 1);
+        current = history.size();
+        history.push_back(address);
+    }
+    Fetch(address);
+}
+
+void WebView::LoadHtml(const std::string& html) {
+    request.reset();
+    ShowPage(html, {});
+}
+
+void WebView::Follow(const std::string& link) {
+    const std::string address = Address::Resolve(pageAddress, link);
+    const size_t schemeEnd = address.find(SchemeEnd);
+    if (Address::IsWeb(address)) {
+        Load(address);
+    } else if (schemeEnd != std::string::npos && onMessage) {
+        onMessage(ParseMessage(address.substr(schemeEnd + SchemeEnd.size())));
+    }
+}
+
+void WebView::GoBack() {
+    if (CanGoBack()) {
+        Fetch(history[--current]);
+    }
+}
+
+void WebView::GoForward() {
+    if (CanGoForward()) {
+        Fetch(history[++current]);
+    }
+}
+
+void WebView::Draw(Canvas& canvas, const DrawState& state) const {
+    if (visible && page) {
+        canvas.Add(SurfaceDraw{page, version}, state);
+    }
+}
+
+void WebView::OnPointerClick(const PointerEvent& event) {
+    if (!page) {
+        return;
+    }
+    const Rect rect = object->LocalRect();
+    const Vec2 local = object->WorldTransform().Inverse() * event.position;
+    if (const std::string link = page->LinkAt({local.x - rect.min.x, rect.max.y - local.y + page->scroll});
+        !link.empty()) {
+        Follow(link);
+    }
+}
+
+void WebView::OnWheel(float notches) {
+    ScrollBy(-notches * WheelStep);
+}
+
+void WebView::OnFrame() {
+    if (request && request->done) {
+        Arrive(*std::exchange(request, {}));
+    }
+    if (page && page->Update(object->Size())) {
+        ScrollBy(0);
+    }
+}
+
+void WebView::Fetch(std::string address) {
+    request = Http::Get(address);
+    onLoadBegin(address);
+}
+
+void WebView::Arrive(const HttpRequest& reply) {
+    if (!reply.error.empty()) {
+        Log::Warning("The page {} did not load: {}", reply.url, reply.error);
+        onLoadFailed(reply.url);
+        return;
+    }
+    ShowPage(reply.body, reply.url);
+    onLoaded(reply.url);
+}
+
+void WebView::ShowPage(const std::string& html, std::string address) {
+    pageAddress = std::move(address);
+    page = Backend::Current().OpenPage(html, pageAddress);
+    if (page) {
+        page->Update(object->Size());
+    }
+}
+
+void WebView::ScrollBy(float distance) {
+    if (page) {
+        page->scroll = std::clamp(page->scroll + distance, 0.f, std::max(0.f, page->Height() - object->Size().y));
+        ++version;
+    }
+}
+
+}  // namespace Engine
+
+TEMPLATE_BEHAVIOUR(Engine::WebView, Engine::Behaviour, onLoadBegin, onLoaded, onLoadFailed, GoBack, GoForward);
