@@ -17,8 +17,12 @@ struct HttpRequest {
 
     bool done = false;
     float progress = 0;
+    int status = 0;  ///< The HTTP status; 0 if no whole answer came.
     std::string error;  ///< Empty on success. A status of 400 or above is an error, and keeps its body.
     std::string body;
+
+    /// No answer came at all, as opposed to one with an error status.
+    bool FailedInTransport() const { return !error.empty() && status == 0; }
 };
 
 /// Carries requests out. The back end has the real one; tests may install their own.

@@ -16,5 +16,7 @@ DateTime TimeStampStart();
 DateTime Now();
 uint64_t ToTimestamp(DateTime time);
 DateTime FromTimestamp(uint64_t stamp);
+/// The stamp of `Now`.
+uint64_t CurrentTimestamp();
 
 }  // namespace Zarn::Utils

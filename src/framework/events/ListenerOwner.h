@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,8 +22,14 @@ public:
     void OnAddListener(uint32_t seq, const EventBase& event) override;
     void ClearAllListener();
 
+    /// Expires when the owner is torn down. A web call holds it, and drops its callback once it has expired.
+    std::weak_ptr<const void> Lifetime() const { return lifetime; }
+    /// What destruction does, for an owner whose end comes before it: clears the listeners and ends `Lifetime`.
+    void TearDownListeners();
+
 private:
     std::vector<std::pair<uint32_t, EventBase>> Seqs;
+    std::shared_ptr<const void> lifetime = std::make_shared<char>();
 };
 
 }  // namespace Zarn

@@ -8,6 +8,8 @@
 
 namespace Zarn {
 
+struct RecordType;
+
 using LiveRecords = RecordMap<LIVE_OBJECT>;
 
 template <class T>
@@ -59,5 +61,7 @@ public:
 
 /// Empties the map, and the `Uuid` of each record so that whoever still holds one sees that it is stale.
 void Abandon(LiveRecords& records);
+
+std::shared_ptr<LIVE_OBJECT> ReadLiveObject(const RecordType& type, std::string_view json);
 
 }  // namespace Zarn

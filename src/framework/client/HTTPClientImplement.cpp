@@ -1,0 +1,130 @@
+#include "framework/client/HTTPClientImplement.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Zarn {
+namespace {
+
+constexpr const char* loginURL = "/Login";
+constexpr const char* actionURL = "/Action";
+constexpr const char* logoutURL = "/Logout";
+constexpr const char* NoSession = "null";
+constexpr char Separator = ';';
+
+/// The session has expired, or the account has logged in elsewhere: posting again can never succeed.
+bool EndsSession(const std::string& body) {
+    return body == "ERROR=20" || body == "ERROR=30" || body == "ERROR=40";
+}
+
+std::shared_ptr<Engine::HttpRequest> TakeIfDone(std::shared_ptr<Engine::HttpRequest>& request) {
+    return request && request->done ? std::exchange(request, nullptr) : nullptr;
+}
+
+}  // namespace
+
+void HTTPClientImplement::Login(const std::string& baseurl, const std::string& UserID,
+                                const std::string& PlatformInfo) {
+    if (loginPending) {
+        return;
+    }
+    loginPending = true;
+    tologout = false;  // The session that was to be logged out is being replaced.
+    baseURL = baseurl;
+    session.reset();
+    sequence = 0;
+    Engine::HttpForm form{{"UserID", UserID}};
+    if (!PlatformInfo.empty()) {
+        form.emplace_back("PlatformInfo", PlatformInfo);
+    }
+    loginRequest = Engine::Http::Post(baseURL + loginURL, std::move(form));
+}
+
+void HTTPClientImplement::Logout() {
+    if (session == "") {
+        tologout = true;
+        SendAction();
+    }
+}
+
+void HTTPClientImplement::SendAction(std::string method, std::string parameters) {
+    if (tologout) {
+        return;
+    }
+    actions.push_back({++sequence, std::move(method), std::move(parameters)});
+    SendAction();
+}
+
+void HTTPClientImplement::SendAction() {
+    if (actionRequest || loginPending) {
+        return;
+    }
+    Engine::HttpForm form{{"session", session.value_or(NoSession)}};
+    if (!actions.empty()) {
+        const Action& action = actions.front();
+        form.emplace_back("seq", std::to_string(action.seq));
+        form.emplace_back("method", action.method);
+        form.emplace_back("params", action.parameters);
+        actionRequest = Engine::Http::Post(baseURL + actionURL, std::move(form));
+    } else if (tologout && !logoutRequest) {
+        logoutRequest = Engine::Http::Post(baseURL + logoutURL, std::move(form));
+    }
+}
+
+std::optional<HTTPClientImplement::Result> HTTPClientImplement::GetResult() {
+    if (const auto request = TakeIfDone(loginRequest)) {
+        results.push_back(FinishLogin(*request));
+    }
+    if (const auto request = TakeIfDone(actionRequest)) {
+        results.push_back(FinishAction(*request));
+        SendAction();
+    }
+    if (TakeIfDone(logoutRequest) && tologout) {
+        FinishLogout();
+    }
+    if (results.empty()) {
+        return std::nullopt;
+    }
+    Result result = std::move(results.front());
+    results.pop_front();
+    if (result.isLogin) {
+        loginPending = false;
+        SendAction();
+    }
+    return result;
+}
+
+HTTPClientImplement::Result HTTPClientImplement::FinishLogin(const Engine::HttpRequest& request) {
+    if (request.FailedInTransport()) {
+        return {.isLogin = true, .error = true, .response = TransportFailure};
+    }
+    if (std::ranges::count(request.body, Separator) != 1) {
+        return {.isLogin = true, .error = true, .response = request.body};
+    }
+    session = request.body.substr(request.body.find(Separator) + 1);
+    return {.isLogin = true};
+}
+
+HTTPClientImplement::Result HTTPClientImplement::FinishAction(const Engine::HttpRequest& request) {
+    if (request.FailedInTransport()) {
+        return {.error = true, .response = TransportFailure};
+    }
+    const size_t separator = request.body.find(Separator);
+    if (separator != 0 && separator != std::string::npos) {
+        actions.pop_front();
+        return {.response = request.body.substr(separator + 1)};
+    }
+    if (EndsSession(request.body)) {
+        actions.clear();
+    }
+    return {.error = true, .response = request.body};
+}
+
+void HTTPClientImplement::FinishLogout() {
+    session.reset();
+    baseURL.clear();
+    sequence = 0;
+    tologout = false;
+}
+
+}  // namespace Zarn

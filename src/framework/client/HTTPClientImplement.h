@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/services/Http.h"
+#include "framework/core/Text.h"
+
+namespace Zarn {
+
+/// The requests of the game-call protocol: the login, the calls, which go strictly one at a time, and the logout.
+class HTTPClientImplement {
+public:
+    /// The error text of a request that fails below HTTP.
+    static constexpr const char* TransportFailure = "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD";
+
+    /// A finished login or call.
+    struct Result {
+        bool isLogin = false;
+        bool error = false;
+        std::string response;  ///< The error text, or the JSON of a call's reply.
+    };
+
+    /// Ignored while a login is pending. Queued calls stay, and wait until its result has been handed out.
+    void Login(const std::string& baseurl, const std::string& UserID, const std::string& PlatformInfo);
+    /// Only a session whose key is the empty text is logged out; any other is replaced by the next login.
+    void Logout();
+    /// Queues a call, unless a logout is pending.
+    void SendAction(std::string method, std::string parameters);
+    void Retry() { SendAction(); }
+    int GetQueueSize() const { return static_cast<int>(actions.size()); }
+    /// Collects the requests that have finished, and hands out the oldest result.
+    std::optional<Result> GetResult();
+
+private:
+    struct Action {
+        int32_t seq = 0;
+        std::string method;
+        std::string parameters;
+    };
+
+    void SendAction();
+    Result FinishLogin(const Engine::HttpRequest& request);
+    Result FinishAction(const Engine::HttpRequest& request);
+    void FinishLogout();
+
+    std::shared_ptr<Engine::HttpRequest> loginRequest;
+    std::shared_ptr<Engine::HttpRequest> actionRequest;
+    std::shared_ptr<Engine::HttpRequest> logoutRequest;
+    std::deque<Action> actions;
+    std::deque<Result> results;
+    Text session;
+    std::string baseURL;
+    int32_t sequence = 0;
+    bool loginPending = false;
+    bool tologout = false;
+};
+
+}  // namespace Zarn

@@ -1,0 +1,81 @@
+#include "framework/livedata/GameLiveData.h"
+
+#include "framework/client/Calls.h"
+#include "framework/client/GameClient.h"
+#include "framework/core/RecordType.h"
+
+namespace Zarn {
+namespace {
+
+template <class Key>
+void Raise(const std::map<Key, Event<>>& events, const Key& key) {
+    if (const auto found = events.find(key); found != events.end()) {
+        found->second.Invoke();
+    }
+}
+
+}  // namespace
+
+void GameLiveData::Initialize() {
+    Client.RegisterClientApi<IClientDataSyncApi>(*this);
+}
+
+void GameLiveData::RegisterLiveObject(const RecordType& type) {
+    if (_Types.contains(type.name)) {
+        throw Error("LiveType {0} already existed", type.qualifiedName);
+    }
+    if (!type.isLive) {
+        throw Error("LiveType {0} not a LiveData subclass", type.qualifiedName);
+    }
+    _Types[type.name] = &type;
+}
+
+void GameLiveData::ClearObjects() {
+    Abandon(*_Data);
+    _ObjectEvents.clear();
+}
+
+void GameLiveData::Sync_New(Guid Uuid, const std::string& TypeName, const std::string& JsonString) {
+    const auto type = _Types.find(TypeName);
+    if (type == _Types.end()) {
+        throw Error("Type <{0}> unsupport live data type", TypeName);
+    }
+    auto record = ReadLiveObject(*type->second, JsonString);
+    if (record->Uuid != Uuid) {
+        throw Error("Uuid not match, {0} {1}", Uuid.ToString(), record->Uuid.ToString());
+    }
+    if (_Data->Contains(Uuid)) {
+        throw Error("Uuid already existed. Type = {0}", TypeName);
+    }
+    _Data->Add(Uuid, std::move(record));
+    Raise(_TypeEvents, TypeName);
+}
+
+void GameLiveData::Sync_Update(Guid Uuid, const std::string& JsonString) {
+    const auto old = RequireHeld(Uuid);
+    const RecordType& type = RecordType::Of(*old);
+    auto record = ReadLiveObject(type, JsonString);
+    if (record->Uuid != Uuid) {
+        throw Error("Uuid not match. Uuid = {0},{1}", record->Uuid.ToString(), Uuid.ToString());
+    }
+    old->Uuid = Guid();
+    _Data->Set(Uuid, std::move(record));
+    Raise(_ObjectEvents, Uuid);
+    Raise(_TypeEvents, type.name);
+}
+
+void GameLiveData::Sync_Remove(Guid Uuid) {
+    RequireHeld(Uuid);
+    _Data->Remove(Uuid);
+    _ObjectEvents.erase(Uuid);
+}
+
+std::shared_ptr<LIVE_OBJECT> GameLiveData::RequireHeld(Guid uuid) const {
+    const auto* record = _Data->Find(uuid);
+    if (!record) {
+        throw Error("Uuid not found. Uuid = {0}", uuid.ToString());
+    }
+    return *record;
+}
+
+}  // namespace Zarn
