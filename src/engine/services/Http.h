@@ -17,7 +17,7 @@ struct HttpRequest {
 
     bool done = false;
     float progress = 0;
-    int status = 0;  ///< The HTTP status; 0 if no whole answer came.
+    int status = 0;     ///< The HTTP status; 0 if no whole answer came.
     std::string error;  ///< Empty on success. A status of 400 or above is an error, and keeps its body.
     std::string body;
 

@@ -54,7 +54,9 @@ private:
             if (path.substr(0, dot) != field.name) {
                 return;
             }
-            auto reach = [reachHolder](Root& root) -> auto& { return reachHolder(root).*decltype(field)::pointer; };
+            auto reach = [reachHolder](Root & root) -> auto& {
+                return reachHolder(root).*decltype(field)::pointer;
+            };
             using Field = std::remove_reference_t<std::invoke_result_t<decltype(reach), Root&>>;
             if (dot == std::string_view::npos) {
                 holderType = &typeid(Holder);

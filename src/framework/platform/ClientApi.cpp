@@ -210,18 +210,20 @@ void AuthUser(const Zarn::ListenerOwner* owner, const std::string& authType, con
         return;
     }
     const Engine::HttpForm form = ClientForm({{"AuthType", authType}, {"AuthData", authData}});
-    ExecuteWebRequest(owner, state.enterUrl + "/AuthUser", form, [callback](const Text& error, const std::string& body) {
-        const AuthUserData reply = ReadAuthReply(error, body);
-        if (reply.Result == "success") {
-            state.userToken = reply.Token;
-        }
-        callback(reply.Result, reply.ErrorMsg, reply.Token);
-    });
+    ExecuteWebRequest(owner, state.enterUrl + "/AuthUser", form,
+                      [callback](const Text& error, const std::string& body) {
+                          const AuthUserData reply = ReadAuthReply(error, body);
+                          if (reply.Result == "success") {
+                              state.userToken = reply.Token;
+                          }
+                          callback(reply.Result, reply.ErrorMsg, reply.Token);
+                      });
 }
 
 void GetServerList(const Zarn::ListenerOwner* owner, GetServerListCallback callback) {
     if (!OnlineMode()) {
-        const ServerInfo local{.ServerUrl = "nonoserverurl", .ServerName = "LocalServer", .ServerLoad = 1, .AllowCreate = true};
+        const ServerInfo local{
+            .ServerUrl = "nonoserverurl", .ServerName = "LocalServer", .ServerLoad = 1, .AllowCreate = true};
         callback(std::vector{local}, local.ServerIndex);
         return;
     }
@@ -234,7 +236,9 @@ void GetServerList(const Zarn::ListenerOwner* owner, GetServerListCallback callb
 
 void Coupon(const Zarn::ListenerOwner* owner, const std::string& giftCode, CouponCallback callback) {
     ZarnPlatform& platform = ZarnPlatform::defaultInstance();
-    const Engine::HttpForm form{{"giftCode", giftCode}, {"roleName", platform.GetValue("AvatarName")}, {"serverId", platform.GetValue("ServerId")}};
+    const Engine::HttpForm form{{"giftCode", giftCode},
+                                {"roleName", platform.GetValue("AvatarName")},
+                                {"serverId", platform.GetValue("ServerId")}};
     ExecuteWebRequest(owner, Config().CouponUrl, form, [callback](const Text& error, const std::string& body) {
         const CouponData reply = ReadCouponReply(error, body);
         callback(reply.Result, reply.Msg);

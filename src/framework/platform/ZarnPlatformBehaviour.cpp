@@ -59,8 +59,9 @@ void DeliverEach(const Items& items, Deliver deliver, const char* what) {
 
 void ExecuteWebRequest(const Zarn::ListenerOwner* owner, const std::string& Url, Engine::HttpForm PostData,
                        WebRequestCallback Callback) {
-    auto http = Url.empty() ? std::make_shared<Engine::HttpRequest>(Engine::HttpRequest{.done = true, .error = "no address"})
-                            : Engine::Http::Post(Url, std::move(PostData));
+    auto http = Url.empty()
+                    ? std::make_shared<Engine::HttpRequest>(Engine::HttpRequest{.done = true, .error = "no address"})
+                    : Engine::Http::Post(Url, std::move(PostData));
     pending.push_back({owner ? std::optional(owner->Lifetime()) : std::nullopt, std::move(http), std::move(Callback)});
 }
 

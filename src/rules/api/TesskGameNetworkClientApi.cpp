@@ -24,7 +24,8 @@ void TesskGameNetworkClientApi::ServerNotify(int32_t NotifyCode, const std::stri
     Send(NetworkProxy, __func__, NotifyCode, Data);
 }
 
-void TesskGameNetworkClientApi::GetAvatarResult(const std::vector<Guid>& UUIDs, const std::vector<std::string>& Types, const std::vector<std::string>& Datas) {
+void TesskGameNetworkClientApi::GetAvatarResult(const std::vector<Guid>& UUIDs, const std::vector<std::string>& Types,
+                                                const std::vector<std::string>& Datas) {
     Send(NetworkProxy, __func__, UUIDs, Types, Datas);
 }
 

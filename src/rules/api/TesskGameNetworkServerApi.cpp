@@ -144,7 +144,8 @@ void TesskGameNetworkServerApi::ExpeditionRewards(uint16_t ExpedId, uint16_t Tea
     Send(NetworkProxy, __func__, ExpedId, TeamId);
 }
 
-void TesskGameNetworkServerApi::QuestUpdate(const std::vector<uint32_t>& ResetIDs, const std::vector<uint32_t>& AcceptIDs) {
+void TesskGameNetworkServerApi::QuestUpdate(const std::vector<uint32_t>& ResetIDs,
+                                            const std::vector<uint32_t>& AcceptIDs) {
     Send(NetworkProxy, __func__, ResetIDs, AcceptIDs);
 }
 
@@ -164,7 +165,8 @@ void TesskGameNetworkServerApi::UnlockTeam() {
     Send(NetworkProxy, __func__);
 }
 
-void TesskGameNetworkServerApi::StoreShopping(uint16_t Index, const Zarn::Text& GoodsId, uint32_t Price, uint32_t Amount) {
+void TesskGameNetworkServerApi::StoreShopping(uint16_t Index, const Zarn::Text& GoodsId, uint32_t Price,
+                                              uint32_t Amount) {
     Send(NetworkProxy, __func__, Index, GoodsId, Price, Amount);
 }
 
