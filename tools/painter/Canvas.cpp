@@ -164,7 +164,8 @@ std::string Canvas::DrawElement(pugi::xml_node node, const Traits& traits) {
 
 std::string Canvas::DrawPlainShape(pugi::xml_node node, const Traits& traits) {
     const Element element(node, traits, *this);
-    const std::string attributes = CopyAttributes(node, traits, StyleAttributes) + element.Attributes(element.OwnStyle());
+    const std::string attributes =
+        CopyAttributes(node, traits, StyleAttributes) + element.Attributes(element.OwnStyle());
     if (!node.first_child()) {
         return fmt::format("<{}{}/>\n", node.name(), attributes);
     }

@@ -25,7 +25,8 @@ constexpr int DeepestNesting = 32;
 Rgb ParseHex(std::string_view text) {
     unsigned value = 0;
     const char* end = text.data() + text.size();
-    if (text.size() != std::string_view("#rrggbb").size() || std::from_chars(text.data() + 1, end, value, 16).ptr != end) {
+    if (text.size() != std::string_view("#rrggbb").size() ||
+        std::from_chars(text.data() + 1, end, value, 16).ptr != end) {
         Reject(text);
     }
     return {double(value >> 16), double(value >> 8 & 0xff), double(value & 0xff)};

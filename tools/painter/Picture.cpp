@@ -32,7 +32,8 @@ Picture Paint(const Library& library, pugi::xml_node node, const Traits& recipe)
     }
     drawing = canvas.DrawPiece(picture.Text("under", "none"), traits) + drawing;
     if (picture.Has("clip")) {
-        const std::string id = canvas.Define("clipPath", '>' + canvas.DrawPiece(picture.Text("clip"), traits) + "</clipPath>\n");
+        const std::string id =
+            canvas.Define("clipPath", '>' + canvas.DrawPiece(picture.Text("clip"), traits) + "</clipPath>\n");
         drawing = fmt::format("<g clip-path=\"url(#{})\">\n{}</g>\n", id, drawing);
     }
     drawing += canvas.DrawPiece(picture.Text("over", "none"), traits);

@@ -8,7 +8,8 @@
 namespace Painter {
 
 Point Placement::Apply(Point point) const {
-    return origin + Heading(angle * Degree) * (point.x * scaleX) + Heading(angle * Degree + Pi / 2) * (point.y * scaleY);
+    return origin + Heading(angle * Degree) * (point.x * scaleX) +
+           Heading(angle * Degree + Pi / 2) * (point.y * scaleY);
 }
 
 std::string Placement::Transform() const {

@@ -28,7 +28,8 @@ std::string PaintBlade(const Element& element) {
     const auto face = [&](double sign) { return Outline({side(sign), point(sign), side(0).Reversed()}); };
     const Curve temper{[&](double t) { return side(0.76 + 0.06 * std::sin(t * 44))(t * 0.95); }, 16};
 
-    return element.Path(Outline({side(-1), point(-1), point(1).Reversed(), side(1).Reversed()}), {.stroke = "edge 12 .22"}) +
+    return element.Path(Outline({side(-1), point(-1), point(1).Reversed(), side(1).Reversed()}),
+                        {.stroke = "edge 12 .22"}) +
            element.Path(face(-1), {"@steel", "bladeRim 1.4"}) +
            element.Path(face(1), {"@steelShade", "light(edge,.7) 1.2"}) +
            element.Path(Line(temper), {.stroke = "#ffffff 1.4 .7"});

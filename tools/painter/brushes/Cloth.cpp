@@ -102,7 +102,8 @@ private:
             return "";
         }
         const double depth = element.Number("depth", 0.05);
-        const std::string band = Outline({sheet.Across(1, hemSegments), sheet.Across(1 - depth, hemSegments).Reversed()});
+        const std::string band =
+            Outline({sheet.Across(1, hemSegments), sheet.Across(1 - depth, hemSegments).Reversed()});
         return element.Path(band, {element.Text("hem"), "gold 1.6"}) +
                element.Path(Line(sheet.Across(1 - depth / 2, hemSegments)), Pearls);
     }

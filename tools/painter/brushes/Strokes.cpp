@@ -55,7 +55,8 @@ std::string PaintRibbon(const Element& element) {
     for (const Curve& spine : Spines(element)) {
         const double count = std::max(2.0, std::round(spine.Length() / LengthOfFace));
         for (int i = 0; i < count; ++i) {
-            const Curve face = spine.Part(std::max((i - Overlap) / count, 0.0), std::min((i + 1 + Overlap) / count, 1.0));
+            const Curve face =
+                spine.Part(std::max((i - Overlap) / count, 0.0), std::min((i + 1 + Overlap) / count, 1.0));
             const double start = i == 0 && width > WideScarf ? width * 0.7 : 0;
             faces[i % 2] += Band(face.InSegments(std::max(4, static_cast<int>(spine.segments / count) + 2)),
                                  Through({start, width * 0.8, width, width * 0.75, 0}));
@@ -110,8 +111,10 @@ std::string PaintInscription(const Element& element) {
         const double y = ((i - (count - 1) / 2) * Leading + CentreToBaseline) * size;
         column += fmt::format(R"(<text y="{:.1f}">{}</text>)", y, characters[i]);
     }
-    return fmt::format(R"(<g font-family="LXGW WenKai" font-weight="bold" font-size="{:.1f}" text-anchor="middle"{}>{}</g>)"
-                       "\n", size, element.Attributes(element.OwnStyle()), column);
+    return fmt::format(
+        R"(<g font-family="LXGW WenKai" font-weight="bold" font-size="{:.1f}" text-anchor="middle"{}>{}</g>)"
+        "\n",
+        size, element.Attributes(element.OwnStyle()), column);
 }
 
 }  // namespace
