@@ -1,0 +1,38 @@
+#include "rules/battle/BattleCallbackRecorder.h"
+
+namespace Battle {
+
+void BattleCallbackRecorder::Attack(int from, int to) {
+    Body.push_back({Kind::Attack, [=](IBattleCallback& observer) { observer.Attack(from, to); }});
+}
+
+void BattleCallbackRecorder::Damage(int who, int amount, bool critical) {
+    Body.push_back({Kind::Damage, [=](IBattleCallback& observer) { observer.Damage(who, amount, critical); }});
+}
+
+void BattleCallbackRecorder::Result(BATTLE_RANK rank) {
+    Body.push_back({Kind::Result, [=](IBattleCallback& observer) { observer.Result(rank); }});
+}
+
+void BattleCallbackRecorder::Play() {
+    Current = 0;
+    Next();
+}
+
+void BattleCallbackRecorder::Next() {
+    if (ReplayEntry() != Kind::Attack) {
+        return;
+    }
+    while (!Finished() && Body[Current].kind == Kind::Damage) {
+        ReplayEntry();
+    }
+}
+
+BattleCallbackRecorder::Kind BattleCallbackRecorder::ReplayEntry() {
+    const Entry entry = Body.at(Current);
+    ++Current;
+    entry.replay(Callback);
+    return entry.kind;
+}
+
+}  // namespace Battle

@@ -1,0 +1,93 @@
+#include "rules/content/ContentFile.h"
+
+#include <bzlib.h>
+#include <openssl/evp.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+namespace ContentFile {
+namespace {
+
+constexpr std::string_view Key = TESSK_CONTENT_KEY;
+constexpr size_t BlockSize = 8;
+static_assert(Key.size() == BlockSize, "TESSK_CONTENT_KEY must be 8 characters");
+
+enum class Direction { Decipher = 0, Encipher = 1 };
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+std::string Des(std::string_view input, Direction direction) {
+    // Triple DES with one key three times is single DES, and needs no legacy provider.
+    const std::string tripleKey = std::string(Key).append(Key).append(Key);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 EVP_CIPHER_CTX_free);
+    std::string output(input.size() + BlockSize, '\0');
+    auto* const out = reinterpret_cast<unsigned char*>(output.data());
+    int body = 0;
+    int tail = 0;
+    if (!cipher ||
+        !EVP_CipherInit_ex(cipher.get(), EVP_des_ede3_cbc(), nullptr, Bytes(tripleKey), Bytes(Key),
+                           static_cast<int>(direction)) ||
+        !EVP_CipherUpdate(cipher.get(), out, &body, Bytes(input), static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(cipher.get(), out + body, &tail)) {
+        throw std::runtime_error("the content is damaged, or enciphered with another key");
+    }
+    output.resize(body + tail);
+    return output;
+}
+
+std::string Compress(std::string_view input) {
+    constexpr int LargestBlocks = 9;
+    // The library's own bound: one percent more, and 600 bytes.
+    auto size = static_cast<unsigned>(input.size() + input.size() / 100 + 600);
+    std::string output(size, '\0');
+    std::string source(input);
+    if (BZ2_bzBuffToBuffCompress(output.data(), &size, source.data(), static_cast<unsigned>(source.size()),
+                                 LargestBlocks, 0, 0) != BZ_OK) {
+        throw std::runtime_error("the content cannot be compressed");
+    }
+    output.resize(size);
+    return output;
+}
+
+std::string Decompress(std::string input) {
+    bz_stream stream{};
+    if (BZ2_bzDecompressInit(&stream, 0, 0) != BZ_OK) {
+        throw std::runtime_error("the content cannot be decompressed");
+    }
+    const std::unique_ptr<bz_stream, decltype(&BZ2_bzDecompressEnd)> closer(&stream, BZ2_bzDecompressEnd);
+    stream.next_in = input.data();
+    stream.avail_in = static_cast<unsigned>(input.size());
+
+    std::string output;
+    std::array<char, 65536> chunk;
+    while (true) {
+        stream.next_out = chunk.data();
+        stream.avail_out = chunk.size();
+        const int status = BZ2_bzDecompress(&stream);
+        output.append(chunk.data(), chunk.size() - stream.avail_out);
+        if (status == BZ_STREAM_END) {
+            return output;
+        }
+        const bool starved = stream.avail_in == 0 && stream.avail_out != 0;
+        if (status != BZ_OK || starved) {
+            throw std::runtime_error("the content's compressed data is damaged or cut short");
+        }
+    }
+}
+
+}  // namespace
+
+std::string Pack(std::string_view recordStream) {
+    return Des(Compress(recordStream), Direction::Encipher);
+}
+
+std::string Unpack(std::string_view fileBytes) {
+    return Decompress(Des(fileBytes, Direction::Decipher));
+}
+
+}  // namespace ContentFile
