@@ -83,6 +83,9 @@ protected:
     virtual void OnDestroyed() {}
     virtual void OnPaused(bool /*paused*/) {}
 
+    /// Stops the calls of `OnLayout` for good.
+    void LeaveLayout() { wanted[LayoutStep] = false; }
+
 private:
     friend class Object;
     friend class Stage;
@@ -94,7 +97,7 @@ private:
     virtual void OnFrame() { wanted[FrameStep] = false; }
     virtual void OnMotion() { wanted[MotionStep] = false; }
     virtual void OnLateStep() { wanted[LateStep] = false; }
-    virtual void OnLayout() { wanted[LayoutStep] = false; }
+    virtual void OnLayout() { LeaveLayout(); }
 
     void RefreshActivity();
 

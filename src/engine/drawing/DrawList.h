@@ -12,6 +12,11 @@ namespace Engine {
 
 enum class Align { Start, Centre, End };
 
+/// The part of the spare room that lies before what is aligned.
+inline float Fraction(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
 /// Everything that decides the pixels of a block of text.
 struct TextBlock {
     /// A stretch of `text`, in bytes, with a colour of its own.

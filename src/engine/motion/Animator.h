@@ -18,7 +18,7 @@ public:
     float speed = 1;
 
     /// From its beginning. Throws for an unknown state.
-    void Play(std::string_view state);
+    void Play(const std::string& state);
     /// Empty when there is none.
     std::string_view CurrentState() const;
     /// A state is running that has not reached its end.
@@ -39,6 +39,7 @@ private:
     void OnHidden() override;
     void OnMotion() override;
     void TakeTransition();
+    void Pose();
     void Advance();
 
     std::shared_ptr<Animation> animation;

@@ -34,6 +34,10 @@ using CopyMap = std::unordered_map<const Referable*, Referable*>;
 /// A list's entries: split at "|" if there is one, else at white space.
 std::vector<std::string_view> SplitList(std::string_view text);
 
+/// Reads a value that refers to no object.
+template <class T>
+T ReadValue(std::string_view text);
+
 // How each type of field is read from a template. Another type joins in with an overload beside it.
 
 void ReadField(bool& field, std::string_view text, const Binder&);
@@ -100,6 +104,13 @@ void ReadField(std::array<T, Count>& field, std::string_view text, const Binder&
     for (size_t i = 0; i < Count; ++i) {
         ReadField(field[i], entries[i], binder);
     }
+}
+
+template <class T>
+T ReadValue(std::string_view text) {
+    T value{};
+    ReadField(value, text, Binder({}, {}));
+    return value;
 }
 
 // How each type of field is copied: references into the copied tree follow it, all others stay.

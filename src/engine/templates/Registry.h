@@ -26,6 +26,8 @@ struct BehaviourType {
     const Field* FindField(std::string_view field) const;
     const Handler* FindHandler(std::string_view handler) const;
     bool Includes(const Behaviour& behaviour) const;
+    /// The first behaviour of this class on the object, or none.
+    Behaviour* FindOn(const Object& object) const;
 
     std::string name;
     std::type_index base;

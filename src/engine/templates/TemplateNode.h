@@ -27,6 +27,17 @@ struct TemplateNode {
     /// Fails on any attribute that is not among these.
     void AllowOnly(std::initializer_list<std::string_view> known) const;
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// Runs code on behalf of this element: what it throws gets this element's place, unless it has one.
+    template <class Code>
+    void Blame(Code code) const {
+        try {
+            code();
+        } catch (const TemplateError&) {
+            throw;
+        } catch (const std::exception& error) {
+            Fail(error.what());
+        }
+    }
 
     std::string tag;
     std::vector<std::pair<std::string, std::string>> attributes;

@@ -12,7 +12,7 @@ public:
     Control() { hit = true; }
 
     bool interactable = true;
-    /// Lightens under the pointer and gives way when pressed, with everything on it.
+    /// Swells under the pointer and gives way when pressed, with everything on it.
     bool feedback = true;
     /// Multiplies the control and everything on it while it is not interactable.
     Color disabledColor{0.6f, 0.6f, 0.6f, 1};

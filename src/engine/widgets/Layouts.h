@@ -24,6 +24,7 @@ protected:
     /// Fits the object to a block of that size, and returns the block's top left corner from the object's.
     Vec2 PlaceBlock(Vec2 size);
     static void PlaceChild(Object& child, Vec2 topLeft, Vec2 size);
+    void ArrangeInLine(float Vec2::*axis, float spacing);
 
 private:
     void OnLayout() override { Arrange(); }

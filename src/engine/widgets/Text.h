@@ -21,7 +21,7 @@ public:
     bool vertical = false;
     /// Draws the text smaller where it would overflow the rectangle.
     bool shrink = false;
-    /// Keeps the rectangle as high as the text.
+    /// Keeps the rectangle as high as the text. Set it before the text is first shown.
     bool fitHeight = false;
     /// Off for text that the player wrote.
     bool markup = true;

@@ -1,0 +1,74 @@
+#include "engine/core/Utf8.h"
+
+#include <bit>
+
+namespace Engine::Utf8 {
+namespace {
+
+constexpr char32_t Replacement = 0xFFFD;
+
+/// Takes one character off the front of a text that is not empty.
+char32_t TakeFirst(std::string_view& text) {
+    static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) {
+        return lead;
+    }
+    if (length == 1 || length > 4) {
+        return Replacement;
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) {
+            return Replacement;
+        }
+        code = code << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < Smallest[length] || code > 0x10FFFF || surrogate ? Replacement : code;
+}
+
+}  // namespace
+
+std::u32string Decode(std::string_view text) {
+    std::u32string codes;
+    while (!text.empty()) {
+        codes += TakeFirst(text);
+    }
+    return codes;
+}
+
+std::string Encode(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t code : text) {
+        const int trailing = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+        const unsigned lead = trailing == 0 ? 0 : 0xFF80U >> trailing;
+        bytes += static_cast<char>(lead | code >> (6 * trailing));
+        for (int i = trailing - 1; i >= 0; --i) {
+            bytes += static_cast<char>(0x80 | (code >> (6 * i) & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+size_t Length(std::string_view text) {
+    return Decode(text).size();
+}
+
+std::string Substring(std::string_view text, size_t first, size_t count) {
+    const std::u32string codes = Decode(text);
+    return first < codes.size() ? Encode(std::u32string_view(codes).substr(first, count)) : std::string();
+}
+
+std::vector<std::string> Characters(std::string_view text) {
+    std::vector<std::string> characters;
+    for (const char32_t code : Decode(text)) {
+        characters.push_back(Encode({&code, 1}));
+    }
+    return characters;
+}
+
+}  // namespace Engine::Utf8

@@ -1,0 +1,126 @@
+#include "engine/motion/Animator.h"
+
+#include "engine/motion/Animation.h"
+#include "engine/templates/Registry.h"
+
+namespace Engine {
+
+void Animator::Play(const std::string& state) {
+    if (!animation) {
+        ThrowBadValue(state, "a state of the animator");
+    }
+    current = &animation->State(state);
+    time = 0;
+    finished = false;
+    ++run;
+    if (Shown()) {
+        Pose();
+    }
+}
+
+std::string_view Animator::CurrentState() const {
+    return current ? std::string_view(current->name) : std::string_view();
+}
+
+bool Animator::IsPlaying() const {
+    return current && !finished;
+}
+
+int Animator::GetInteger(const std::string& parameter) const {
+    const auto found = parameters.find(parameter);
+    return found == parameters.end() ? 0 : found->second;
+}
+
+void Animator::ReadElement(const TemplateNode& element, const Binder& binder) {
+    if (!animation) {
+        animation = std::make_shared<Animation>();
+    }
+    if (element.tag == "State") {
+        animation->ReadState(element, *object);
+    } else if (element.tag == "When") {
+        animation->ReadTransition(element);
+    } else if (element.tag == "Parameter") {
+        element.AllowOnly({"name", "value"});
+        parameters[element.Required("name")] = ReadValue<int>(element.Required("value"));
+    } else {
+        Behaviour::ReadElement(element, binder);
+    }
+}
+
+void Animator::CopyElements(const Behaviour& original) {
+    animation = static_cast<const Animator&>(original).animation;
+    parameters = static_cast<const Animator&>(original).parameters;
+}
+
+void Animator::OnShown() {
+    if (current) {
+        Pose();
+    } else if (!start.empty()) {
+        Play(start);
+    }
+}
+
+void Animator::OnHidden() {
+    current = nullptr;
+    ++run;
+}
+
+void Animator::OnMotion() {
+    if (!animation) {
+        return;
+    }
+    TakeTransition();
+    if (IsPlaying() && speed > 0) {
+        Advance();
+    }
+}
+
+void Animator::TakeTransition() {
+    for (const AnimationTransition& transition : animation->transitions) {
+        const bool applies = transition.from.empty() ? transition.isTrigger || CurrentState() != transition.to
+                                                     : std::ranges::count(transition.from, CurrentState()) > 0;
+        if (applies && GetInteger(transition.parameter) == transition.value) {
+            if (transition.isTrigger) {
+                parameters.erase(transition.parameter);
+            }
+            Play(transition.to);
+            return;
+        }
+    }
+}
+
+void Animator::Pose() {
+    const int thisRun = run;
+    const AnimationState& state = *current;
+    for (size_t i = 0; i < state.tracks.size() && run == thisRun; ++i) {
+        state.tracks[i].Apply(*object, std::min(time, state.length));
+    }
+}
+
+void Animator::Advance() {
+    const int thisRun = run;
+    const AnimationState& state = *current;
+    const float before = std::exchange(time, time + Time::Delta * speed);
+    Pose();
+    for (const AnimationState::Event& event : state.events) {
+        if (run == thisRun && event.time >= before && event.time < time) {
+            Signal<> signal;
+            signal.Bindings() = Binder(object, object).Bind(event.calls);
+            signal();
+        }
+    }
+    if (run != thisRun || time <= state.length) {
+        return;
+    }
+    if (state.loop) {
+        time = 0;
+    } else if (!state.next.empty()) {
+        Play(state.next);
+    } else {
+        finished = true;
+    }
+}
+
+}  // namespace Engine
+
+TEMPLATE_BEHAVIOUR(Engine::Animator, Engine::Behaviour, start, speed, Play, SetTrigger);

@@ -1,0 +1,120 @@
+#include "engine/widgets/InputField.h"
+
+#include "engine/core/Utf8.h"
+#include "engine/drawing/Canvas.h"
+#include "engine/templates/Registry.h"
+
+namespace Engine {
+namespace {
+
+constexpr float CaretWidth = 3;
+constexpr int BlinkFrames = 32;
+/// Bounds a paste into a field that has no limit of its own.
+constexpr size_t LongestValue = 1000;
+
+}  // namespace
+
+void InputField::SetValue(std::string_view text, Notify notify) {
+    Replace(0, Utf8::Length(value), text, notify);
+}
+
+void InputField::Insert(std::string_view text) {
+    composition.clear();
+    Replace(caret, 0, text, Notify::Yes);
+}
+
+void InputField::Compose(std::string_view text) {
+    composition = text;
+    ShowValue();
+}
+
+void InputField::Replace(size_t first, size_t count, std::string_view text, Notify notify) {
+    std::u32string added = Utf8::Decode(text);
+    std::erase_if(added, [](char32_t code) { return code < ' ' || code == 0x7F; });
+    std::u32string edited = Utf8::Decode(value).erase(first, count);
+    const size_t limit = characterLimit > 0 ? characterLimit : LongestValue;
+    added.resize(std::min(added.size(), limit - std::min(limit, edited.size())));
+    caret = first + added.size();
+
+    const std::string before = std::exchange(value, Utf8::Encode(edited.insert(first, added)));
+    ShowValue();
+    if (value != before && notify == Notify::Yes) {
+        onValueChanged(value);
+    }
+}
+
+void InputField::PressKey(Key key) {
+    if (!composition.empty()) {
+        return;  // The keys belong to the input method.
+    }
+    const size_t length = Utf8::Length(value);
+    switch (key) {
+        case Key::Backspace:
+            return caret > 0 ? Replace(caret - 1, 1, "", Notify::Yes) : void();
+        case Key::Delete:
+            return Replace(caret, 1, "", Notify::Yes);
+        case Key::Left:
+            caret -= caret > 0 ? 1 : 0;
+            return;
+        case Key::Right:
+            caret = std::min(caret + 1, length);
+            return;
+        case Key::Home:
+            caret = 0;
+            return;
+        case Key::End:
+            caret = length;
+            return;
+        case Key::Enter:
+        case Key::Escape:
+            return Input::Focus({});
+    }
+}
+
+void InputField::OnFocusChanged(bool hasFocus) {
+    focused = hasFocus;
+    composition.clear();
+    caret = Utf8::Length(value);
+    ShowValue();
+    if (!focused) {
+        onEndEdit(value);
+    }
+}
+
+void InputField::OnHidden() {
+    Control::OnHidden();
+    if (focused) {
+        Input::Focus({});
+    }
+}
+
+void InputField::ShowValue() {
+    if (label) {
+        label->markup = false;
+        label->text = Utf8::Substring(value, 0, caret) + composition + Utf8::Substring(value, caret);
+    }
+    if (placeholder) {
+        placeholder->SetActive(value.empty() && !focused);
+    }
+}
+
+void InputField::Draw(Canvas& canvas, const DrawState& state) const {
+    Control::Draw(canvas, state);
+    if (!focused || !label || Time::Frame() / BlinkFrames % 2 == 1) {
+        return;
+    }
+    const Rect room = label->object->LocalRect();
+    const float width = label->Advance(label->text);
+    const float squeeze = label->shrink && width > room.Size().x ? room.Size().x / width : 1;
+    const float start = room.min.x + (room.Size().x - width * squeeze) * Fraction(label->align);
+    const float x = start + label->Advance(Utf8::Substring(value, 0, caret) + composition) * squeeze;
+    const Vec2 corner{x, room.Centre().y - label->fontSize / 2};
+    canvas.Add(PictureDraw{}, {{corner, corner + Vec2{CaretWidth, label->fontSize}},
+                               label->object->WorldTransform(),
+                               state.tint * label->color,
+                               state.clip});
+}
+
+}  // namespace Engine
+
+TEMPLATE_BEHAVIOUR(Engine::InputField, Engine::Control, label, placeholder, characterLimit, onValueChanged, onEndEdit, value);

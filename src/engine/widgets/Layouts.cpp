@@ -1,0 +1,78 @@
+#include "engine/widgets/Layouts.h"
+
+#include "engine/templates/Registry.h"
+#include "engine/widgets/Text.h"
+
+namespace Engine {
+
+std::vector<Object*> Layout::ActiveChildren() const {
+    std::vector<Object*> active;
+    for (const auto& child : object->OwnedChildren()) {
+        if (child->ActiveSelf()) {
+            active.push_back(child.get());
+        }
+    }
+    return active;
+}
+
+Vec2 Layout::PlaceBlock(Vec2 size) {
+    const Vec2 padded = size + Vec2{padding.left + padding.right, padding.top + padding.bottom};
+    Vec2 room = object->Size();
+    if (fitWidth || fitHeight) {
+        room = {fitWidth ? padded.x : room.x, fitHeight ? padded.y : room.y};
+        object->SetSize(room);
+    }
+    return Vec2{padding.left, -padding.top} + (room - padded) * Vec2{Fraction(align), -Fraction(valign)};
+}
+
+void Layout::PlaceChild(Object& child, Vec2 topLeft, Vec2 size) {
+    child.anchorMin = child.anchorMax = {0, 1};
+    child.SetOffsets({topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y});
+}
+
+void Layout::ArrangeInLine(float Vec2::*axis, float spacing) {
+    const auto across = axis == &Vec2::x ? &Vec2::y : &Vec2::x;
+    const std::vector<Object*> children = ActiveChildren();
+    Vec2 block;
+    for (const Object* child : children) {
+        block.*axis += child->Size().*axis + (child == children.front() ? 0 : spacing);
+        block.*across = std::max(block.*across, child->Size().*across);
+    }
+    const Vec2 corner = PlaceBlock(block);
+    float along = 0;
+    for (Object* child : children) {
+        const Vec2 size = child->Size();
+        Vec2 offset = (block - size) * Vec2{Fraction(align), Fraction(valign)};
+        offset.*axis = along;
+        PlaceChild(*child, corner + offset * Vec2{1, -1}, size);
+        along += size.*axis + spacing;
+    }
+}
+
+void GridLayout::Arrange() {
+    const std::vector<Object*> children = ActiveChildren();
+    const int count = static_cast<int>(children.size());
+    const Vec2 pitch = cellSize + spacing;
+    const float room = object->Size().x - padding.left - padding.right + spacing.x;
+    const int perRow = columns > 0 ? columns : std::max(1, static_cast<int>(room / std::max(pitch.x, 1.0f) + 0.001f));
+    const auto cells = [pitch](int across, int down) { return Vec2{static_cast<float>(across), static_cast<float>(down)} * pitch; };
+    const Vec2 corner = PlaceBlock(count == 0 ? Vec2{} : cells(std::min(count, perRow), (count + perRow - 1) / perRow) - spacing);
+    for (int i = 0; i < count; ++i) {
+        PlaceChild(*children[i], corner + cells(i % perRow, -(i / perRow)), cellSize);
+    }
+}
+
+void VerticalLayout::Arrange() {
+    ArrangeInLine(&Vec2::y, spacing);
+}
+
+void HorizontalLayout::Arrange() {
+    ArrangeInLine(&Vec2::x, spacing);
+}
+
+}  // namespace Engine
+
+TEMPLATE_BEHAVIOUR(Engine::Layout, Engine::Behaviour, padding, align, valign, fitWidth, fitHeight);
+TEMPLATE_BEHAVIOUR(Engine::GridLayout, Engine::Layout, cellSize, spacing, columns);
+TEMPLATE_BEHAVIOUR(Engine::VerticalLayout, Engine::Layout, spacing);
+TEMPLATE_BEHAVIOUR(Engine::HorizontalLayout, Engine::Layout, spacing);

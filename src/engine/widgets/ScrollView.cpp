@@ -1,0 +1,145 @@
+#include "engine/widgets/ScrollView.h"
+
+#include "engine/templates/Registry.h"
+
+namespace Engine {
+namespace {
+
+/// What is left of the speed after one frame of coasting, and the speed at which coasting ends.
+constexpr float Friction = 0.94f;
+constexpr float SlowestSpeed = 20;
+constexpr float WheelStep = 160;
+/// The part of a wheel movement, or of an overshoot, that one frame covers.
+constexpr float Easing = 0.25f;
+/// The part of a drag past the end that the content follows.
+constexpr float Stretchiness = 0.3f;
+constexpr float ShortestThumb = 0.08f;
+
+}  // namespace
+
+void ScrollView::OnCreated() {
+    Viewport()->clip = true;
+}
+
+void ScrollView::OnHidden() {
+    dragging = false;
+    StopMovement();
+}
+
+void ScrollView::StopMovement() {
+    velocity = wheelLeft = {};
+}
+
+Vec2 ScrollView::Scrolled() const {
+    const Rect view = Viewport()->LocalRect();
+    const Rect rect = content->TransformWithin(view).Bounds(content->RectWithin(view));
+    return {view.min.x - rect.min.x, rect.max.y - view.max.y};
+}
+
+Vec2 ScrollView::Range() const {
+    const Vec2 excess = content->Size() * content->scale - Viewport()->Size();
+    return {std::max(excess.x, 0.0f), std::max(excess.y, 0.0f)};
+}
+
+Vec2 ScrollView::Clamped(Vec2 scrolled) const {
+    // Content that fits rests where its pivot puts it: centred content stays centred.
+    const Vec2 range = Range();
+    const Vec2 slack = content->Size() * content->scale - Viewport()->Size() - range;
+    const Vec2 rest = slack * Vec2{content->pivot.x, 1 - content->pivot.y};
+    return Vec2{std::clamp(scrolled.x, 0.0f, range.x), std::clamp(scrolled.y, 0.0f, range.y)} + rest;
+}
+
+void ScrollView::ScrollTo(Vec2 scrolled) {
+    constexpr float Negligible = 0.01f;
+    const Vec2 change = scrolled - Scrolled();
+    const Vec2 step{horizontal ? -change.x : 0, vertical ? change.y : 0};
+    if (step.Length() > Negligible) {
+        content->anchoredPosition += step;
+    }
+}
+
+Vec2 ScrollView::NormalizedPosition() const {
+    const Vec2 range = Range();
+    return {range.x > 0 ? Scrolled().x / range.x : 0, range.y > 0 ? 1 - Scrolled().y / range.y : 1};
+}
+
+void ScrollView::SetHorizontalPosition(float position) {
+    StopMovement();
+    ScrollTo(Clamped({position * Range().x, Scrolled().y}));
+}
+
+void ScrollView::SetVerticalPosition(float position) {
+    StopMovement();
+    ScrollTo(Clamped({Scrolled().x, (1 - position) * Range().y}));
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent&) {
+    dragging = interactable;
+    dragStart = Scrolled();
+    StopMovement();
+}
+
+void ScrollView::OnDrag(const PointerEvent& event) {
+    if (!dragging || !interactable) {
+        return;
+    }
+    const Transform toLocal = Viewport()->WorldTransform().Inverse();
+    const Vec2 wanted = dragStart + (toLocal * event.position - toLocal * event.pressPosition) * Vec2{-1, 1};
+    ScrollTo(Lerp(Clamped(wanted), wanted, Stretchiness));
+}
+
+void ScrollView::OnEndDrag(const PointerEvent&) {
+    dragging = false;
+    if (!inertia) {
+        StopMovement();
+    }
+}
+
+void ScrollView::OnWheel(float notches) {
+    if (interactable && !dragging) {
+        velocity = {};
+        wheelLeft -= (vertical ? Vec2{0, WheelStep} : Vec2{WheelStep, 0}) * notches;
+    }
+}
+
+void ScrollView::Coast() {
+    const Vec2 scrolled = Scrolled();
+    if (const Vec2 inside = Clamped(scrolled); ((inside - scrolled) * Vec2{1.f * horizontal, 1.f * vertical}).Length() > 1) {
+        velocity = {};
+        ScrollTo(Lerp(scrolled, inside, Easing));
+        return;
+    }
+    velocity = velocity.Length() < SlowestSpeed ? Vec2{} : velocity * Friction;
+    const Vec2 wheelStep = wheelLeft.Length() < 1 ? wheelLeft : wheelLeft * Easing;
+    wheelLeft -= wheelStep;
+    ScrollTo(Clamped(scrolled + velocity * Vec2{-1, 1} * Time::Delta + wheelStep));
+}
+
+void ScrollView::OnLateStep() {
+    if (dragging) {
+        velocity = Lerp(velocity, (content->anchoredPosition - lastPosition) / Time::Delta, 0.5f);
+    } else {
+        Coast();
+    }
+    ShowThumb();
+    if (std::exchange(lastPosition, content->anchoredPosition) != content->anchoredPosition) {
+        onValueChanged(NormalizedPosition());
+    }
+}
+
+void ScrollView::ShowThumb() {
+    if (!thumb) {
+        return;
+    }
+    const auto axis = vertical ? &Vec2::y : &Vec2::x;
+    const float range = Range().*axis;
+    const float view = Viewport()->Size().*axis;
+    thumb->Parent()->SetActive(range > 0);
+    const float length = std::max(view / (view + range), ShortestThumb);
+    thumb->anchorMin.*axis = Lerp(0, 1 - length, NormalizedPosition().*axis);
+    thumb->anchorMax.*axis = thumb->anchorMin.*axis + length;
+}
+
+}  // namespace Engine
+
+TEMPLATE_BEHAVIOUR(Engine::ScrollView, Engine::Image, content, horizontal, vertical, inertia, interactable, thumb, onValueChanged);
