@@ -21,3 +21,11 @@ function(tessk_library NAME FOLDER)
     target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${NAME} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
+
+# Behaviours register themselves from their source files, which nothing else need refer to: keep every one of them.
+function(tessk_link_whole NAME)
+    get_target_property(type ${NAME} TYPE)
+    if(type STREQUAL STATIC_LIBRARY)
+        target_link_options(${NAME} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${NAME}>,--no-whole-archive")
+    endif()
+endfunction()

@@ -14,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t MaxTextBytes = 4 << 20;
-
 fs::path overlay;
 /// By path with extension. The folders do not change while the game runs.
 std::map<std::string, std::optional<fs::path>> lookedUp;
@@ -73,7 +71,7 @@ std::string LoadText(std::string_view path) {
     if (!file) {
         throw std::runtime_error("there is no text \"" + std::string(path) + "\"");
     }
-    return ReadFile(*file, MaxTextBytes);
+    return Files::ReadFile(*file);
 }
 
 void ReleaseUnused() {

@@ -12,8 +12,6 @@
 namespace Engine {
 namespace {
 
-constexpr size_t MaxTemplateBytes = 4 << 20;
-
 std::map<std::string, TemplateNode, std::less<>> cache;
 
 /// One file's text, which knows the line of each offset.
@@ -70,7 +68,7 @@ const TemplateNode& TemplateNode::Load(std::string_view path) {
     if (!file) {
         throw std::runtime_error(fmt::format("there is no template \"{}\"", path));
     }
-    const Source source(fmt::format("{}.xml", path), ReadFile(*file, MaxTemplateBytes));
+    const Source source(fmt::format("{}.xml", path), Files::ReadFile(*file));
     return cache.emplace(path, source.Parse()).first->second;
 }
 

@@ -1,0 +1,183 @@
+#include "engine/EngineTest.h"
+#include "engine/Probe.h"
+#include "engine/drawing/Canvas.h"
+
+namespace Engine {
+namespace {
+
+using Widgets = EngineTest;
+
+TEST_F(Widgets, PositionsAgreeThroughAnchorsScaleAndRotation) {
+    const auto root = Make(R"(<Object inset="100 40 20 0" pivot="top-left" scale="2" rotation="90">
+        <Object name="C" anchor="top-right" pos="-10 -20" size="50 30"/></Object>)");
+    const auto child = root->At("C");
+    EXPECT_THAT(root->Size(), IsAt(1800, 1040));
+    EXPECT_THAT(root->WorldPosition(), IsAt(-860, 500));
+    EXPECT_THAT(child->LocalPosition(), IsAt(1790, -20));
+    EXPECT_THAT(child->WorldPosition(), IsAt(-820, 4080));
+    child->SetWorldPosition({-860, 500});
+    EXPECT_THAT(child->anchoredPosition, IsAt(-1800, 0));
+    EXPECT_THAT(child->OffsetMin(), IsAt(-1825, -15));
+}
+
+TEST_F(Widgets, HitsFollowOrderFlagsAndClipping) {
+    const auto root = Make(R"(<Object>
+        <Image name="Lifted" hit="true" size="20" pos="300 0" order="5"/>
+        <Button name="Back" size="1000"><Image name="Face" hit="true" size="20" pos="0 300"/></Button>
+        <Image name="Clear" hit="true" color="#00000000" size="20" pos="100 0"/>
+        <Image name="Disabled" hit="true" enabled="false" size="20" pos="200 0"/>
+        <Object size="20" clip="true"><Image name="Clipped" hit="true" size="100"/></Object></Object>)");
+    for (const auto& [x, name] : {std::pair{0, "Clipped"}, {40, "Back"}, {100, "Clear"}, {200, "Back"}, {300, "Lifted"}}) {
+        EXPECT_EQ(Input::HitTest({static_cast<float>(x), 0})->name, name);
+    }
+    EXPECT_EQ(Input::ClickTarget({0, 300})->name, "Back");
+    EXPECT_FALSE(Input::ClickTarget({100, 0}));
+}
+
+TEST_F(Widgets, AClickListIsSharedAndDispatchedFromASnapshot) {
+    const auto button = Make(R"(<Button size="100"/>)")->Get<Button>();
+    const auto copy = button->object->Copy({})->Get<Button>();
+    copy->onClick = button->onClick;
+    int clicks = 0;
+    button->onClick.Add(button.Pointer(), [&] { button->onClick.Add(button.Pointer(), [&] { ++clicks; }); });
+    Tap({});
+    EXPECT_EQ(clicks, 0);
+    Tap({});
+    EXPECT_EQ(clicks, 1);
+    copy->interactable = false;
+    Tap({});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, AListScrollsByDragAndWheelAndADragIsNoClick) {
+    const auto root = Make(R"(<ScrollView size="200 300" content="List" inertia="false">
+        <VerticalLayout name="List" anchor="top" pivot="top" size="200 0" fitHeight="true" spacing="10">
+          <Button active="false" size="200 500"/><Repeat count="10"><Button name="B$i" size="200 90"/></Repeat>
+        </VerticalLayout></ScrollView>)");
+    const auto view = root->Get<ScrollView>();
+    root->At<Button>("List/B1")->onClick.Add(view.Pointer(), [] { FAIL() << "clicked"; });
+    Frames();
+    EXPECT_THAT(view->content->Size(), IsAt(200, 990));
+    EXPECT_THAT(root->At("List/B1")->WorldPosition(), IsAt(0, 5));
+    Drag({0, 0}, {50, 100});
+    Frames(30);
+    EXPECT_THAT(view->content->anchoredPosition, IsAt(0, 100));
+    Input::Wheel(-20);
+    Frames(60);
+    EXPECT_NEAR(view->NormalizedPosition().y, 0, 0.001);
+    view->SetVerticalPosition(1);
+    view->inertia = true;
+    Drag({0, 0}, {0, 100});
+    Frames(90);
+    EXPECT_GT(view->content->anchoredPosition.y, 200);
+    Drag({0, 140}, {0, -900});
+    Frames(60);
+    EXPECT_THAT(view->content->anchoredPosition, IsAt(0, 0));
+}
+
+TEST_F(Widgets, AGridIsLaidOutBeforeEndOfFrameWaits) {
+    const auto root = Make(R"(<GridLayout size="330 400" cellSize="100 50" spacing="10" padding="5">
+        <Object active="false"/><Repeat count="4"><Object name="C$i"/></Repeat></GridLayout>)");
+    Vec2 seen;
+    root->Get<GridLayout>()->Start([](Ref<Object> cell, Vec2* out) -> Sequence {
+        co_await EndOfFrame();
+        *out = cell->WorldPosition();
+    }(root->At("C3"), &seen));
+    Frames();
+    EXPECT_THAT(seen, IsAt(-110, 110));
+}
+
+TEST_F(Widgets, ValueControlsNotifyUnlessToldNotTo) {
+    const auto root = Make(R"x(<Probe name="P"><Behaviour type="ToggleGroup"/>
+        <Toggle name="A" size="50" group=".." isOn="true" onValueChanged="Probe.Note"/>
+        <Toggle name="B" size="50" pos="100 0" group=".." onValueChanged="Probe.Note(b)"/>
+        <Slider name="S" size="200 20" pos="0 200" maxValue="10" fill="Fill"><Image name="Fill" inset="0"/></Slider>
+        <Dropdown name="D" size="50" pos="300 0" options="甲 乙" list="L" item="L/I" onValueChanged="Probe.Note">
+          <VerticalLayout name="L" active="false" pos="0 -100"><Button name="I" active="false" size="50"><Text/></Button></VerticalLayout>
+        </Dropdown></Probe>)x");
+    Probe::Diary();
+    Tap({0, 0});
+    Tap({100, 0});
+    root->At<Toggle>("A")->SetOn(true, Notify::No);
+    EXPECT_EQ(Probe::Diary(), "P.0 P.b ");
+    EXPECT_FALSE(root->At<Toggle>("B")->IsOn());
+
+    Tap({50, 200});
+    EXPECT_FLOAT_EQ(root->At<Slider>("S")->Value(), 7.5f);
+    EXPECT_THAT(root->At("S/Fill")->Size(), IsAt(150, 20));
+
+    Tap({300, 0});
+    Frames();
+    Probe::Diary();
+    Tap(root->At("D/L/Item1")->WorldPosition());
+    EXPECT_EQ(Probe::Diary(), "P.1 ");
+    EXPECT_FALSE(root->At("D/L")->ActiveSelf());
+}
+
+TEST_F(Widgets, TextIsEditedAndColouredByCharacter) {
+    const auto field = Make(R"(<InputField size="300 50" label="Text" characterLimit="4"><Text/></InputField>)")->Get<InputField>();
+    Input::TypeText("lost");
+    Tap({});
+    Input::TypeText("欧子\n");
+    Input::PressKey(Key::Left);
+    Input::Compose("ye");
+    EXPECT_EQ(field->label->text, "欧ye子");
+    Input::TypeText("冶冶冶");
+    Input::PressKey(Key::Backspace);
+    EXPECT_EQ(field->Value(), "欧冶子");
+
+    Tap({500, 500});
+    field->label->markup = true;
+    field->label->text = "甲<color=#FF0000>乙</color><丙>";
+    const TextBlock block = std::get<TextDraw>(Canvas::DrawScene().at(0).what).block;
+    EXPECT_EQ(block.text, "甲乙<丙>");
+    EXPECT_EQ(block.spans, (std::vector<TextBlock::Span>{{3, 6, Colors::Red}}));
+}
+
+TEST_F(Widgets, TheNewestTweenOfAKindWins) {
+    const auto object = Make("<Object/>");
+    Tween::MoveTo(object, {100, 0}, 1, [] { FAIL() << "replaced"; });
+    Tween::ScaleTo(object, {2, 2}, 1);
+    Frames(30);
+    EXPECT_GT(object->anchoredPosition.x, 60);
+    Tween::MoveTo(object, {0, 50}, 0.2f);
+    Tween::Shake(object, {9, 9}, 0.1f);
+    Frames(40);
+    EXPECT_THAT(object->anchoredPosition, IsAt(0, 50));
+    EXPECT_THAT(object->scale, IsAt(2, 2));
+}
+
+TEST_F(Widgets, AnAnimatorFollowsParametersSpeedAndEvents) {
+    const auto root = Make(R"x(<Probe name="P" enabled="false"><Behaviour type="Animator">
+        <State name="Open" next="Rest"><Track x="0:0 1:60"/><Event time="0.5" call="Probe.Note(half)"/></State>
+        <State name="Rest"/><When trigger="Go" play="Open"/></Behaviour></Probe>)x");
+    const auto animator = root->Get<Animator>();
+    Probe::Diary();
+    animator->SetTrigger("Go");
+    Frames(15);
+    animator->speed = 0;
+    Frames(60);
+    EXPECT_THAT(root->anchoredPosition, IsAt(15, 0));
+    EXPECT_EQ(Probe::Diary(), "");
+    animator->speed = 2;
+    Frames(60);
+    EXPECT_THAT(root->anchoredPosition, IsAt(60, 0));
+    EXPECT_EQ(Probe::Diary(), "P.half ");
+    EXPECT_EQ(animator->CurrentState(), "Rest");
+}
+
+TEST_F(Widgets, ParticlesOutliveTheirEmitterAndThenThePictureIsStill) {
+    WriteAsset("Dot.svg", R"(<svg width="8" height="8"/>)");
+    const auto emitter = Make(R"(<Particles sprite="Dot" rate="10" loop="true" life="1" fade="0"/>)")->Get<Particles>();
+    emitter->Play();
+    Frames(123);
+    EXPECT_EQ(Canvas::DrawScene().size(), 10U);
+    emitter->StopEmitting();
+    Frames(30);
+    EXPECT_EQ(Canvas::DrawScene().size(), 5U);
+    Frames(31);
+    EXPECT_TRUE(Canvas::DrawScene().empty());
+}
+
+}  // namespace
+}  // namespace Engine
