@@ -48,7 +48,8 @@ protected:
     }
 
 private:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tessk-assets-" + std::to_string(getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tessk-assets-" + std::to_string(getpid()));
 };
 
 MATCHER_P2(IsAt, x, y, "") {

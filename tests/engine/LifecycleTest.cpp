@@ -27,7 +27,8 @@ TEST_F(Lifecycle, HooksWaitForTheSceneAndRunInOrder) {
 }
 
 TEST_F(Lifecycle, ADoomedObjectCountsUntilTheFrameEnds) {
-    const auto root = Make(R"(<Object><Probe name="A"/><Probe name="Never" active="false"/><Object name="Late"/></Object>)");
+    const auto root =
+        Make(R"(<Object><Probe name="A"/><Probe name="Never" active="false"/><Object name="Late"/></Object>)");
     const auto probe = root->At<Probe>("A");
     bool called = false;
     const auto callback = probe->WhileAlive([&] { called = true; });

@@ -9,8 +9,10 @@ TEST_F(Templates, PartsTakeParametersStylesAndEdits) {
     WriteAsset("Dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" data-slice="4 5"/>)");
     WriteAsset("Parts/Styles.xml", R"(<Styles><Colour name="rust" value="#FF0000"/>
         <Style name="big" fontSize="50" color="rust/0.5"/><Style name="bigger" style="big" fontSize="60"/></Styles>)");
-    WriteAsset("Parts/Tag.xml", R"(<Template label=""><Image sprite="Dot"><Text text="${label}!" style="bigger"/></Image></Template>)");
-    const auto root = Make(R"(<Object><Repeat values="甲 乙" step="0 -30"><Tag name="T$i" label="$i" pos="5 0" hit="true"/></Repeat>
+    WriteAsset("Parts/Tag.xml",
+               R"(<Template label=""><Image sprite="Dot"><Text text="${label}!" style="bigger"/></Image></Template>)");
+    const auto root =
+        Make(R"(<Object><Repeat values="甲 乙" step="0 -30"><Tag name="T$i" label="$i" pos="5 0" hit="true"/></Repeat>
         <Edit path="T乙/Text" fontSize="26"/></Object>)");
     EXPECT_EQ(root->At<Text>("T甲/Text")->text, "甲!");
     EXPECT_EQ(root->At<Text>("T甲/Text")->fontSize, 60);

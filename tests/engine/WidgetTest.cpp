@@ -27,7 +27,8 @@ TEST_F(Widgets, HitsFollowOrderFlagsAndClipping) {
         <Image name="Clear" hit="true" color="#00000000" size="20" pos="100 0"/>
         <Image name="Disabled" hit="true" enabled="false" size="20" pos="200 0"/>
         <Object size="20" clip="true"><Image name="Clipped" hit="true" size="100"/></Object></Object>)");
-    for (const auto& [x, name] : {std::pair{0, "Clipped"}, {40, "Back"}, {100, "Clear"}, {200, "Back"}, {300, "Lifted"}}) {
+    for (const auto& [x, name] :
+         {std::pair{0, "Clipped"}, {40, "Back"}, {100, "Clear"}, {200, "Back"}, {300, "Lifted"}}) {
         EXPECT_EQ(Input::HitTest({static_cast<float>(x), 0})->name, name);
     }
     EXPECT_EQ(Input::ClickTarget({0, 300})->name, "Back");
@@ -115,7 +116,8 @@ TEST_F(Widgets, ValueControlsNotifyUnlessToldNotTo) {
 }
 
 TEST_F(Widgets, TextIsEditedAndColouredByCharacter) {
-    const auto field = Make(R"(<InputField size="300 50" label="Text" characterLimit="4"><Text/></InputField>)")->Get<InputField>();
+    const auto field =
+        Make(R"(<InputField size="300 50" label="Text" characterLimit="4"><Text/></InputField>)")->Get<InputField>();
     Input::TypeText("lost");
     Tap({});
     Input::TypeText("欧子\n");

@@ -18,7 +18,10 @@ constexpr Property Properties[] = {
     {"y", [](Object& object, Color value) { object.anchoredPosition.y = value.r; }},
     {"width", [](Object& object, Color value) { object.sizeDelta.x = value.r; }},
     {"height", [](Object& object, Color value) { object.sizeDelta.y = value.r; }},
-    {"scale", [](Object& object, Color value) { object.scale = {value.r, value.r}; }},
+    {"scale",
+     [](Object& object, Color value) {
+         object.scale = {value.r, value.r};
+     }},
     {"scaleX", [](Object& object, Color value) { object.scale.x = value.r; }},
     {"scaleY", [](Object& object, Color value) { object.scale.y = value.r; }},
     {"rotation", [](Object& object, Color value) { object.rotation = value.r; }},
@@ -78,7 +81,8 @@ void ReadTracks(const TemplateNode& element, Object& root, AnimationState& state
         if (property == std::end(Properties)) {
             ThrowBadValue(name, "a property that can be animated");
         }
-        state.tracks.push_back({path, property->set, name == "active" ? Ease::Step : ease, ReadKeys(text, name == "color")});
+        state.tracks.push_back(
+            {path, property->set, name == "active" ? Ease::Step : ease, ReadKeys(text, name == "color")});
         state.length = std::max(state.length, state.tracks.back().keys.back().time);
     }
 }
@@ -116,7 +120,9 @@ void Animation::ReadState(const TemplateNode& element, Object& root) {
     state.loop = ReadValue<bool>(element.ValueOr("loop", "false"));
     state.next = element.ValueOr("next");
     for (const TemplateNode& child : element.children) {
-        child.Blame([&] { (ReadChoice(child.tag, {"Track", "Event"}) == 0 ? ReadTracks : ReadEvent)(child, root, state); });
+        child.Blame([&] {
+            (ReadChoice(child.tag, {"Track", "Event"}) == 0 ? ReadTracks : ReadEvent)(child, root, state);
+        });
     }
     if (const std::string* length = element.Find("length")) {
         state.length = ReadValue<float>(*length);
@@ -128,8 +134,8 @@ void Animation::ReadTransition(const TemplateNode& element) {
     const bool isTrigger = element.Find("trigger") != nullptr;
     const std::string value = element.ValueOr("is", "1");
     transitions.push_back({element.Required(isTrigger ? "trigger" : "parameter"),
-                           value == "true" || value == "false" ? ReadValue<bool>(value) : ReadValue<int>(value), isTrigger,
-                           ReadValue<std::vector<std::string>>(element.ValueOr("from")),
+                           value == "true" || value == "false" ? ReadValue<bool>(value) : ReadValue<int>(value),
+                           isTrigger, ReadValue<std::vector<std::string>>(element.ValueOr("from")),
                            State(element.Required("play")).name});
 }
 

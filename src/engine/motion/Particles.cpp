@@ -78,7 +78,8 @@ void Particles::DrawParticle(Canvas& canvas, const DrawState& state, int64_t num
     const float start = pick(radius);
     const float flown = pick(speed) * (drag > 0 ? (1 - std::exp(-drag * age)) / drag : age);
     const float drift = sway * std::sin(pick({0, FullTurn}) + age * SwaysPerSecond);
-    const Vec2 position = Transform::Of(origin, {1, 1}, heading) * Vec2{start + flown, 0} + gravity * (age * age / 2) + Vec2{drift, 0};
+    const Vec2 position =
+        Transform::Of(origin, {1, 1}, heading) * Vec2{start + flown, 0} + gravity * (age * age / 2) + Vec2{drift, 0};
     const float startAngle = pick(angle) + (aligned ? heading : 0);
     const float turn = startAngle + pick(spin) * age;
     const float factor = pick(width) * Lerp(1, endScale, t) / sprite->size.x;
@@ -94,5 +95,6 @@ void Particles::DrawParticle(Canvas& canvas, const DrawState& state, int64_t num
 
 }  // namespace Engine
 
-TEMPLATE_BEHAVIOUR(Engine::Particles, Engine::Behaviour, sprite, burst, rate, duration, loop, delay, autoPlay, life, speed, direction,
-                   radius, gravity, drag, sway, width, endScale, angle, spin, aligned, color, endColor, fade, additive, Play, StopEmitting, Clear);
+TEMPLATE_BEHAVIOUR(Engine::Particles, Engine::Behaviour, sprite, burst, rate, duration, loop, delay, autoPlay, life,
+                   speed, direction, radius, gravity, drag, sway, width, endScale, angle, spin, aligned, color,
+                   endColor, fade, additive, Play, StopEmitting, Clear);

@@ -15,7 +15,8 @@ enum class Kind { Move, Scale, Rotate, Depth, Fade, Shake };
 class Runner : public Behaviour {
 public:
     /// `apply` gets the eased progress, ending on exactly 1.
-    static void Begin(const Ref<Object>& object, Kind kind, float seconds, std::function<void(float)> apply, Done done) {
+    static void Begin(const Ref<Object>& object, Kind kind, float seconds, std::function<void(float)> apply,
+                      Done done) {
         Of(object).tweens[kind] = {Time::FramesFor(seconds), std::move(apply), std::move(done)};
     }
 

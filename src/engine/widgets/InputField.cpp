@@ -117,4 +117,5 @@ void InputField::Draw(Canvas& canvas, const DrawState& state) const {
 
 }  // namespace Engine
 
-TEMPLATE_BEHAVIOUR(Engine::InputField, Engine::Control, label, placeholder, characterLimit, onValueChanged, onEndEdit, value);
+TEMPLATE_BEHAVIOUR(Engine::InputField, Engine::Control, label, placeholder, characterLimit, onValueChanged, onEndEdit,
+                   value);

@@ -55,8 +55,11 @@ void GridLayout::Arrange() {
     const Vec2 pitch = cellSize + spacing;
     const float room = object->Size().x - padding.left - padding.right + spacing.x;
     const int perRow = columns > 0 ? columns : std::max(1, static_cast<int>(room / std::max(pitch.x, 1.0f) + 0.001f));
-    const auto cells = [pitch](int across, int down) { return Vec2{static_cast<float>(across), static_cast<float>(down)} * pitch; };
-    const Vec2 corner = PlaceBlock(count == 0 ? Vec2{} : cells(std::min(count, perRow), (count + perRow - 1) / perRow) - spacing);
+    const auto cells = [pitch](int across, int down) {
+        return Vec2{static_cast<float>(across), static_cast<float>(down)} * pitch;
+    };
+    const Vec2 corner =
+        PlaceBlock(count == 0 ? Vec2{} : cells(std::min(count, perRow), (count + perRow - 1) / perRow) - spacing);
     for (int i = 0; i < count; ++i) {
         PlaceChild(*children[i], corner + cells(i % perRow, -(i / perRow)), cellSize);
     }

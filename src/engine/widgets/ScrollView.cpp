@@ -104,7 +104,8 @@ void ScrollView::OnWheel(float notches) {
 
 void ScrollView::Coast() {
     const Vec2 scrolled = Scrolled();
-    if (const Vec2 inside = Clamped(scrolled); ((inside - scrolled) * Vec2{1.f * horizontal, 1.f * vertical}).Length() > 1) {
+    if (const Vec2 inside = Clamped(scrolled);
+        ((inside - scrolled) * Vec2{1.f * horizontal, 1.f * vertical}).Length() > 1) {
         velocity = {};
         ScrollTo(Lerp(scrolled, inside, Easing));
         return;
@@ -142,4 +143,5 @@ void ScrollView::ShowThumb() {
 
 }  // namespace Engine
 
-TEMPLATE_BEHAVIOUR(Engine::ScrollView, Engine::Image, content, horizontal, vertical, inertia, interactable, thumb, onValueChanged);
+TEMPLATE_BEHAVIOUR(Engine::ScrollView, Engine::Image, content, horizontal, vertical, inertia, interactable, thumb,
+                   onValueChanged);

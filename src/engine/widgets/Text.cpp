@@ -153,5 +153,5 @@ void Text::Draw(Canvas& canvas, const DrawState& state) const {
 
 }  // namespace Engine
 
-TEMPLATE_BEHAVIOUR(Engine::Text, Engine::Graphic, text, fontSize, align, valign, wrap, vertical, shrink, fitHeight, markup,
-                   lineHeight, letterSpacing, bottomColor, outline, outlineColor);
+TEMPLATE_BEHAVIOUR(Engine::Text, Engine::Graphic, text, fontSize, align, valign, wrap, vertical, shrink, fitHeight,
+                   markup, lineHeight, letterSpacing, bottomColor, outline, outlineColor);
