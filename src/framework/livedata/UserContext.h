@@ -65,6 +65,12 @@ public:
 
     /// Pushes the new records, then the changed, then the removed. A listener may throw, or send another operation.
     void Sync();
+    /// Drops what `Sync` would push, for when the client is about to get every record anew.
+    void ForgetChanges() {
+        NewObjects.Clear();
+        DirtyObjects.Clear();
+        RemoveObjects.Clear();
+    }
     /// Replaces the records by saved ones and marks nothing. A failure keeps those before the failing one.
     void LoadData(const std::vector<UserObject>& Objects, const TypeMap& Types);
     void Reset();

@@ -79,10 +79,14 @@ uint32_t ActionPoints() {
     return Whole(Values().AddExecu * Values().Execution);
 }
 
+uint32_t Outfit(const CARD_DATA& card) {
+    return ContentManager::Instance().RequireCardConfig(card.ItemId).LoungewarePrice;
+}
+
 TeaPartyQuote TeaParty(const TEAPART_DATA& teaParty, const CARD_DATA& card) {
     TeaPartyQuote quote;
     quote.buysOutfit = !card.IsOpenTeaParty;
-    quote.outfit = quote.buysOutfit ? ContentManager::Instance().RequireCardConfig(card.ItemId).LoungewarePrice : 0;
+    quote.outfit = quote.buysOutfit ? Outfit(card) : 0;
     quote.buysExtra = teaParty.RemainCount == 0;
     quote.extra = quote.buysExtra ? ExtraTeaParty(teaParty.multiplePrice) : 0;
     quote.total = uint64_t{quote.outfit} + quote.extra;

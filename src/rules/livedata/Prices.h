@@ -37,6 +37,9 @@ uint32_t Skill(const EFFECT_DATA& stack);
 /// One refill of a sword's action points.
 uint32_t ActionPoints();
 
+/// The sword's casual outfit.
+uint32_t Outfit(const CARD_DATA& card);
+
 /// What one tea party with a sword costs.
 struct TeaPartyQuote {
     bool buysOutfit = false;
