@@ -61,6 +61,7 @@ public:
 
     void Finish(CURLcode result) {
         if (const auto target = request.lock()) {
+            target->status = result == CURLE_OK ? Status() : 0;
             target->error = Error(result);
             target->body = result == CURLE_OK ? std::move(body) : std::string();
             target->progress = 1;
@@ -99,9 +100,13 @@ private:
         if (result != CURLE_OK) {
             return curl_easy_strerror(result);
         }
+        return Status() >= FirstErrorStatus ? fmt::format("HTTP status {}", Status()) : "";
+    }
+
+    int Status() const {
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        return status >= FirstErrorStatus ? fmt::format("HTTP status {}", status) : "";
+        return static_cast<int>(status);
     }
 
     CURLM* multi;
