@@ -9,7 +9,7 @@ Brush FindBrush(const std::string& name) {
         StrokeBrushes(),
         ClothBrushes(),
         HairBrushes(),
-        BladeBrushes(),
+        BladeBrushes(), HideBrushes(),
     };
     for (const BrushSet& set : Sets) {
         if (const auto found = set.find(name); found != set.end()) {

@@ -17,6 +17,7 @@ BrushSet StrokeBrushes();
 BrushSet ClothBrushes();
 BrushSet HairBrushes();
 BrushSet BladeBrushes();
+BrushSet HideBrushes();
 
 /// Throws if no set has a brush of that name.
 Brush FindBrush(const std::string& name);
