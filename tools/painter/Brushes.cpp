@@ -6,10 +6,7 @@ namespace Painter {
 
 Brush FindBrush(const std::string& name) {
     static const BrushSet Sets[] = {
-        StrokeBrushes(),
-        ClothBrushes(),
-        HairBrushes(),
-        BladeBrushes(), HideBrushes(),
+        StrokeBrushes(), ClothBrushes(), HairBrushes(), BladeBrushes(), HideBrushes(),
     };
     for (const BrushSet& set : Sets) {
         if (const auto found = set.find(name); found != set.end()) {
