@@ -30,6 +30,12 @@ void Read(Number& field, const std::string& name, const std::string& value) {
 
 }  // namespace
 
+std::vector<std::string> TuningValues::Names() {
+    std::vector<std::string> names;
+    boost::mp11::mp_for_each<Zarn::FieldsOf<TuningValues>>([&](auto field) { names.emplace_back(field.name); });
+    return names;
+}
+
 void TuningValues::Set(const std::string& name, const std::string& value) {
     bool known = false;
     boost::mp11::mp_for_each<Zarn::FieldsOf<TuningValues>>([&](auto field) {

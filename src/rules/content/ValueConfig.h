@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// The global tuning values, known as `ContentManager::ValueConfig`. Prices are in 符; Prices.h tells how each is
 /// rounded.
 struct TuningValues {
+    static std::vector<std::string> Names();
     /// Sets the field of that name from the text of a `VALUE_CONFIG` row; throws if either does not fit.
     void Set(const std::string& name, const std::string& value);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "packer/Findings.h"
+
+namespace Packer {
+
+struct Sources {
+    std::filesystem::path tables;   ///< The folder of JSON tables.
+    std::filesystem::path layouts;  ///< The description of the level layouts.
+};
+
+/// Loads and checks the tables. Answers the bytes of the content file, or nothing once there are findings.
+std::string Pack(const Sources& sources, Findings& findings);
+
+}  // namespace Packer
