@@ -14,7 +14,9 @@ void TesskGameNetworkClientApiImpl::ServerNotify(int32_t NotifyCode, const std::
     _ServerNotify.Invoke(NotifyCode, Data);
 }
 
-void TesskGameNetworkClientApiImpl::GetAvatarResult(const std::vector<Guid>& UUIDs, const std::vector<std::string>& Types, const std::vector<std::string>& Datas) {
+void TesskGameNetworkClientApiImpl::GetAvatarResult(const std::vector<Guid>& UUIDs,
+                                                    const std::vector<std::string>& Types,
+                                                    const std::vector<std::string>& Datas) {
     Client.FlashAllData(UUIDs, Types, Datas);
     _GetAvatarResult.Invoke(UUIDs, Types, Datas);
 }
@@ -47,6 +49,7 @@ void TesskGameNetworkClientApiImpl::UnlockTeamResult(int32_t teamIndex) {
     _UnlockTeamResult.Invoke(teamIndex);
 }
 
-void TesskGameNetworkClientApiImpl::PelvoOnPurchase(const std::string& itemId, int32_t itemCount, double priceInVirtual) {
+void TesskGameNetworkClientApiImpl::PelvoOnPurchase(const std::string& itemId, int32_t itemCount,
+                                                    double priceInVirtual) {
     _PelvoOnPurchase.Invoke(itemId, itemCount, priceInVirtual);
 }
