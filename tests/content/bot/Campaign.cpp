@@ -47,11 +47,11 @@ public:
     Player(uint32_t starter, const Packer::Layouts& levelLayouts) : layouts(levelLayouts), account(starter) {}
 
     Report Play(int dayLimit) {
-        for (int day = 1; day <= dayLimit && !report.Finished(); ++day) {
+        for (; day <= dayLimit && !report.Finished(); ++day) {
             for (const int hour : SittingHours) {
                 clock.now = FirstMidnight + (day - 1) * Day + hour * Hour;
                 Sit();
-                NoteGoals(day);
+                NoteGoals();
             }
             report.levelsByDay.push_back(cleared);
         }
@@ -93,17 +93,17 @@ private:
             return;
         }
         const Sortie::Outcome outcome = Sortie(account, StageOf(cleared)).Walk(layouts);
-        report.longestStallDays = std::max(report.longestStallDays, (clock.now - reachedAt) / Day);
+        report.longestStallDays = std::max(report.longestStallDays, day - reachedOn);
         if (outcome == Sortie::Outcome::Cleared) {
             ++cleared;
-            reachedAt = clock.now;
+            reachedOn = day;
         } else if (outcome == Sortie::Outcome::Defeated) {
             trainingLeft = TrainingSorties;
         }
     }
 
-    void NoteGoals(int day) {
-        const auto note = [day](int& firstDay, bool reached) { firstDay = firstDay == 0 && reached ? day : firstDay; };
+    void NoteGoals() {
+        const auto note = [this](int& firstDay, bool reached) { firstDay = firstDay == 0 && reached ? day : firstDay; };
         const Stage last = Packer::LastStage;
         const auto& lastNodes = ContentManager::Instance().GetMapNodeConfig(last.map, last.part, last.level);
         note(report.storyDay, account.Data().GetLevelNodes(last.map, last.part, last.level).at(lastNodes.size() - 1) != 0);
@@ -121,14 +121,15 @@ private:
     int sittings = 0;
     int cleared = 0;
     int trainingLeft = 0;
-    double reachedAt = clock.now;
+    int day = 1;
+    int reachedOn = 1;  ///< The day on which the furthest level opened.
 };
 
 }  // namespace
 
 std::string Report::Describe() const {
     return fmt::format(
-        "story on day {}, expeditions on day {}, awakening on day {}; won {:.1f} % of {} fights; longest stall {:.2f} days; "
+        "story on day {}, expeditions on day {}, awakening on day {}; won {:.1f} % of {} fights; longest stall {} days; "
         "{} levels in the first sitting; captain level {}, player level {}, {} 符; levels by day: {}",
         storyDay, expeditionsDay, awakeningDay, 100 * WinRate(), wins + losses, longestStallDays, firstSittingLevels,
         captainLevel, playerLevel, money, fmt::join(levelsByDay, " "));

@@ -14,7 +14,7 @@ struct Report {
     int expeditionsDay = 0;
     int awakeningDay = 0;
     int firstSittingLevels = 0;
-    double longestStallDays = 0;  ///< From first reaching a level to clearing it.
+    int longestStallDays = 0;  ///< From the day a level is reached to the day it is cleared.
     uint32_t wins = 0;
     uint32_t losses = 0;
     std::vector<int> levelsByDay;  ///< Story levels cleared by the end of each day.
