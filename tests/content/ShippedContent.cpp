@@ -20,6 +20,7 @@ Packer::Sources ShippedContent::Sources() {
 }
 
 const Packer::Tables& ShippedContent::Tables() {
-    static const Packer::Tables tables(ContentManager::Instance(), Packer::ParseLayouts(Engine::Files::ReadFile(Sources().layouts)));
+    static const Packer::Tables tables(ContentManager::Instance(),
+                                       Packer::ParseLayouts(Engine::Files::ReadFile(Sources().layouts)));
     return tables;
 }

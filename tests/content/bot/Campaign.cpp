@@ -29,7 +29,9 @@ constexpr int TrainingStepBack = 3;
 
 /// Levels count from 0 through the whole story.
 Stage StageOf(int level) {
-    return {.map = static_cast<uint16_t>(level / LevelsPerMap + 1), .part = static_cast<uint16_t>(level % LevelsPerMap / LevelsPerPart + 1), .level = static_cast<uint16_t>(level % LevelsPerPart + 1)};
+    return {.map = static_cast<uint16_t>(level / LevelsPerMap + 1),
+            .part = static_cast<uint16_t>(level % LevelsPerMap / LevelsPerPart + 1),
+            .level = static_cast<uint16_t>(level % LevelsPerPart + 1)};
 }
 
 /// The wall clock, for as long as this lives.
@@ -106,8 +108,10 @@ private:
         const auto note = [this](int& firstDay, bool reached) { firstDay = firstDay == 0 && reached ? day : firstDay; };
         const Stage last = Packer::LastStage;
         const auto& lastNodes = ContentManager::Instance().GetMapNodeConfig(last.map, last.part, last.level);
-        note(report.storyDay, account.Data().GetLevelNodes(last.map, last.part, last.level).at(lastNodes.size() - 1) != 0);
-        note(report.expeditionsDay, account.Data().expeditionData()->MaxExpedID > ContentManager::Instance().GetAllExpeditionConfig().Size());
+        note(report.storyDay,
+             account.Data().GetLevelNodes(last.map, last.part, last.level).at(lastNodes.size() - 1) != 0);
+        note(report.expeditionsDay,
+             account.Data().expeditionData()->MaxExpedID > ContentManager::Instance().GetAllExpeditionConfig().Size());
         note(report.awakeningDay, std::ranges::any_of(account.All<CARD_DATA>(), &CARD_DATA::IsOpenEx));
         if (sittings++ == 0) {
             report.firstSittingLevels = cleared;
@@ -129,7 +133,8 @@ private:
 
 std::string Report::Describe() const {
     return fmt::format(
-        "story on day {}, expeditions on day {}, awakening on day {}; won {:.1f} % of {} fights; longest stall {} days; "
+        "story on day {}, expeditions on day {}, awakening on day {}; won {:.1f} % of {} fights; longest stall {} "
+        "days; "
         "{} levels in the first sitting; captain level {}, player level {}, {} 符; levels by day: {}",
         storyDay, expeditionsDay, awakeningDay, 100 * WinRate(), wins + losses, longestStallDays, firstSittingLevels,
         captainLevel, playerLevel, money, fmt::join(levelsByDay, " "));

@@ -33,7 +33,8 @@ Swords PickTeam(const Account& account, Worth worth) {
     std::ranges::stable_sort(swords, std::greater(), worth);
     Swords team = {Captain(account)};
     for (const Sword& sword : swords) {
-        const bool isNew = std::ranges::none_of(team, [&](const Sword& member) { return member->ItemId == sword->ItemId; });
+        const bool isNew =
+            std::ranges::none_of(team, [&](const Sword& member) { return member->ItemId == sword->ItemId; });
         if (isNew && team.size() < AVATAR_DATA::TeamSize) {
             team.push_back(sword);
         }
@@ -58,7 +59,8 @@ std::optional<uint16_t> SlotFor(const CARD_DATA& sword, const GEM_CONFIG& gem) {
 
 void Inlay(Account& account, const CARD_DATA& sword) {
     const uint16_t slots = LiveDataCommon::GetSwordSlotCount(sword);
-    if (slots >= 2 && slots < CARD_DATA::SlotCount && account.Data().avatarData()->Money >= Savings + Prices::GemSlot(slots)) {
+    if (slots >= 2 && slots < CARD_DATA::SlotCount &&
+        account.Data().avatarData()->Money >= Savings + Prices::GemSlot(slots)) {
         account.Server().PluginOpenSlot(sword.Uuid);
     }
     for (const auto& stack : account.All<GEM_DATA>()) {
@@ -121,7 +123,8 @@ void TendForge(Account& account) {
 }
 
 void TendTeam(Account& account) {
-    const Swords team = PickTeam(account, [](const Sword& sword) { return sword->Level + LevelsPerStar * Stars(sword); });
+    const Swords team =
+        PickTeam(account, [](const Sword& sword) { return sword->Level + LevelsPerStar * Stars(sword); });
     std::vector<Guid> members(AVATAR_DATA::TeamSize);
     std::ranges::transform(team, members.begin(), &CARD_DATA::Uuid);
     account.Server().TeamBuild(0, members);
