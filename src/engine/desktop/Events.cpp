@@ -1,0 +1,120 @@
+#include "engine/desktop/Events.h"
+
+#include <SDL_clipboard.h>
+
+#include <map>
+
+#include "engine/core/World.h"
+#include "engine/desktop/Handle.h"
+#include "engine/desktop/Viewport.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/InputField.h"
+
+namespace Engine::Desktop {
+namespace {
+
+const std::map<SDL_Keycode, Key> EditingKeys = {
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
+    {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape},
+};
+
+bool IsPaste(const SDL_Keysym& key) {
+    return (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+}
+
+}  // namespace
+
+Events::Events(SDL_Window* window) : window(window) {
+    SDL_StopTextInput();
+}
+
+bool Events::Pump() {
+    bool disturbed = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        disturbed |= event.type == SDL_WINDOWEVENT;
+        Dispatch(event);
+    }
+    FollowFocus();
+    return disturbed;
+}
+
+void Events::Dispatch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return World::Quit();
+        case SDL_WINDOWEVENT:
+            return OnWindowEvent(event.window.event);
+        case SDL_MOUSEMOTION:
+            return Input::MovePointer(OnCanvas(event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                const auto report = event.type == SDL_MOUSEBUTTONDOWN ? Input::Press : Input::Release;
+                report(OnCanvas(event.button.x, event.button.y));
+            }
+            return;
+        case SDL_MOUSEWHEEL:
+            return Input::Wheel(event.wheel.preciseY != 0 ? event.wheel.preciseY : -event.wheel.preciseX);
+        case SDL_KEYDOWN:
+            return OnKey(event.key);
+        case SDL_TEXTINPUT:
+            composing = false;
+            return Input::TypeText(event.text.text);
+        case SDL_TEXTEDITING:
+            composing = event.edit.text[0] != '\0';
+            return Input::Compose(event.edit.text);
+        default:
+            return;
+    }
+}
+
+void Events::OnWindowEvent(Uint8 kind) {
+    if (kind == SDL_WINDOWEVENT_MINIMIZED) {
+        SetPaused(true);
+    } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN) {
+        SetPaused(false);
+    }
+}
+
+void Events::OnKey(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym == SDLK_F11 && !event.repeat) {
+        const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+        SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else if (IsPaste(event.keysym)) {
+        Input::TypeText(Handle<char, SDL_free>(SDL_GetClipboardText()).get());
+    } else if (const auto key = EditingKeys.find(event.keysym.sym); key != EditingKeys.end() && !composing) {
+        Input::PressKey(key->second);
+    }
+}
+
+void Events::SetPaused(bool value) {
+    if (std::exchange(paused, value) != value) {
+        World::SetPaused(value);
+    }
+}
+
+void Events::FollowFocus() {
+    const Ref<InputField> field = Input::Focused();
+    if (field && !SDL_IsTextInputActive()) {
+        const SDL_Rect pixels = ToSdl(CanvasToWindow().Bounds(field->object->WorldRect()));
+        SDL_StartTextInput();
+        SDL_SetTextInputRect(&pixels);
+    } else if (!field && SDL_IsTextInputActive()) {
+        SDL_StopTextInput();
+        composing = false;
+    }
+}
+
+Transform Events::CanvasToWindow() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return CanvasTo(Letterbox(Vec2(width, height)));
+}
+
+Vec2 Events::OnCanvas(int x, int y) const {
+    return CanvasToWindow().Inverse() * Vec2(x, y);
+}
+
+}  // namespace Engine::Desktop

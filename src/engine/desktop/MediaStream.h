@@ -1,0 +1,44 @@
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <optional>
+#include <string>
+
+#include "engine/desktop/Handle.h"
+
+namespace Engine::Desktop {
+
+/// The pictures or the sound of a media file, decoded frame by frame.
+class MediaStream {
+public:
+    /// None when the file cannot be read or has no such stream.
+    static std::optional<MediaStream> Open(const std::string& file, AVMediaType type);
+
+    /// In seconds.
+    double Length() const;
+    const AVCodecParameters& Parameters() const { return *stream->codecpar; }
+
+    /// Moves on to the next frame; false at the end, and from the first fault on.
+    bool Next();
+    /// The last that was decoded; empty before the first.
+    const AVFrame& Frame() const { return *frame; }
+    /// When that frame gives way to the next, in seconds.
+    double FrameEnd() const;
+    bool Failed() const { return failed; }
+
+private:
+    bool StartDecoder();
+    bool Feed();
+
+    Handle<AVFormatContext, avformat_close_input> format;
+    Handle<AVCodecContext, avcodec_free_context> decoder;
+    Handle<AVFrame, av_frame_free> frame{av_frame_alloc()};
+    AVStream* stream = nullptr;
+    bool failed = false;
+};
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,112 @@
+#include "engine/desktop/Pictures.h"
+
+#include <SDL_image.h>
+#include <librsvg/rsvg.h>
+
+#include <mutex>
+#include <sstream>
+
+#include "engine/desktop/Handle.h"
+#include "engine/services/Files.h"
+
+namespace Engine::Desktop::Pictures {
+namespace {
+
+using CairoSurface = Handle<cairo_surface_t, cairo_surface_destroy>;
+using SdlSurface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+void ThrowIfSet(GError* error) {
+    if (const Handle<GError, g_error_free> owned{error}) {
+        throw std::runtime_error(owned->message);
+    }
+}
+
+std::string StyleThatHides(const std::string& ids) {
+    std::string style;
+    std::istringstream words(ids);
+    for (std::string id; words >> id;) {
+        style += "[id=\"" + id + "\"] { display: none !important; }";
+    }
+    return style;
+}
+
+void PaintSvg(cairo_t* cairo, const std::string& file, Vec2 nativeSize, const std::string& hidden) {
+    GError* error = nullptr;
+    const Handle<GFile, g_object_unref> source(g_file_new_for_path(file.c_str()));
+    const Handle<RsvgHandle, g_object_unref> svg(
+        rsvg_handle_new_from_gfile_sync(source.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
+    ThrowIfSet(error);
+    if (const std::string style = StyleThatHides(hidden); !style.empty()) {
+        rsvg_handle_set_stylesheet(svg.get(), reinterpret_cast<const guint8*>(style.data()), style.size(), &error);
+        ThrowIfSet(error);
+    }
+    const RsvgRectangle viewport{0, 0, nativeSize.x, nativeSize.y};
+    rsvg_handle_render_document(svg.get(), cairo, &viewport, &error);
+    ThrowIfSet(error);
+}
+
+/// For reading only.
+CairoSurface View(const Bitmap& bitmap, cairo_format_t format) {
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data()));
+    return CairoSurface(cairo_image_surface_create_for_data(bytes, format, bitmap.width, bitmap.height,
+                                                            bitmap.width * sizeof(uint32_t)));
+}
+
+SdlSurface DecodeToSurface(std::string_view bytes) {
+    static std::mutex mutex;  // The decoders set themselves up on first use, without a lock.
+    const std::lock_guard lock(mutex);
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) {
+        throw std::runtime_error("not a PNG or JPEG picture");
+    }
+    return SdlSurface(IMG_Load_RW(stream.get(), SDL_FALSE));
+}
+
+}  // namespace
+
+Bitmap Rasterise(const std::string& file, Vec2 nativeSize, const std::string& hidden, Vec2 size) {
+    return Bitmap::Paint(size, [&](cairo_t* cairo) {
+        if (file.ends_with(".svg")) {
+            cairo_scale(cairo, static_cast<double>(size.x) / nativeSize.x, static_cast<double>(size.y) / nativeSize.y);
+            PaintSvg(cairo, file, nativeSize, hidden);
+        } else {
+            Stretch(cairo, Decode(Files::ReadFile(file)), {{}, size});
+        }
+    });
+}
+
+Bitmap Decode(std::string_view bytes) {
+    constexpr Uint32 Format = SDL_PIXELFORMAT_ARGB8888;
+    const SdlSurface decoded = DecodeToSurface(bytes);
+    const SdlSurface straight(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), Format, 0) : nullptr);
+    if (!straight) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    Bitmap bitmap(Vec2(straight->w, straight->h));
+    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, Format, straight->pixels, straight->pitch, Format,
+                         bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
+    return bitmap;
+}
+
+void Stretch(cairo_t* cairo, const Bitmap& bitmap, const Rect& area) {
+    if (area.Empty()) {
+        return;
+    }
+    cairo_save(cairo);
+    cairo_translate(cairo, area.min.x, area.min.y);
+    cairo_scale(cairo, static_cast<double>(area.Size().x) / bitmap.width,
+                static_cast<double>(area.Size().y) / bitmap.height);
+    cairo_set_source_surface(cairo, View(bitmap, CAIRO_FORMAT_ARGB32).get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cairo, 0, 0, bitmap.width, bitmap.height);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+}
+
+void SavePng(const Bitmap& bitmap, const std::string& file) {
+    if (cairo_surface_write_to_png(View(bitmap, CAIRO_FORMAT_RGB24).get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + file);
+    }
+}
+
+}  // namespace Engine::Desktop::Pictures

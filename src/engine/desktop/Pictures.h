@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/desktop/Bitmap.h"
+
+/// Picture files as pixels. Safe on any thread; what cannot be read or written throws.
+namespace Engine::Desktop::Pictures {
+
+/// Stretches a picture of `nativeSize` to `size`, leaving out the SVG groups whose ids `hidden` lists.
+Bitmap Rasterise(const std::string& file, Vec2 nativeSize, const std::string& hidden, Vec2 size);
+/// The bytes of a PNG or JPEG, at its own size.
+Bitmap Decode(std::string_view bytes);
+/// Fills `area` with a bitmap.
+void Stretch(cairo_t* cairo, const Bitmap& bitmap, const Rect& area);
+void SavePng(const Bitmap& bitmap, const std::string& file);
+
+}  // namespace Engine::Desktop::Pictures

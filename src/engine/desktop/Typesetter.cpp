@@ -1,0 +1,164 @@
+#include "engine/desktop/Typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include "engine/desktop/Bitmap.h"
+
+namespace Engine::Desktop {
+namespace {
+
+constexpr size_t MaxMeasured = 4096;
+/// How far the middle of a Chinese character is above the baseline, in font sizes.
+constexpr float GlyphMiddle = 0.36f;
+
+using Layout = Handle<PangoLayout, g_object_unref>;
+
+struct Line {
+    PangoLayoutLine* glyphs;
+    float width;
+    /// The left end of the baseline.
+    double x = 0;
+    double y = 0;
+};
+
+void AddSpan(PangoAttrList* list, const TextBlock::Span& span) {
+    const auto channel = [](float value) { return static_cast<guint16>(std::clamp(value * 65535, 1.f, 65535.f)); };
+    const Color color = span.color;
+    for (PangoAttribute* attribute : {pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b)),
+                                      pango_attr_foreground_alpha_new(channel(color.a))}) {
+        attribute->start_index = span.begin;
+        attribute->end_index = span.end;
+        pango_attr_list_insert(list, attribute);
+    }
+}
+
+Layout LayOut(PangoContext* context, const TextBlock& block) {
+    const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family_static(font.get(), Typeface);
+    pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font.get(), std::max(1.f, block.fontSize) * PANGO_SCALE);
+
+    const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
+    pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(pango_units_from_double(block.letterSpacing)));
+    for (const TextBlock::Span& span : block.spans) {
+        AddSpan(attributes.get(), span);
+    }
+
+    Layout layout(pango_layout_new(context));
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_attributes(layout.get(), attributes.get());
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(layout.get(), block.wrapWidth > 0 ? pango_units_from_double(block.wrapWidth) : -1);
+    pango_layout_set_text(layout.get(), block.text.data(), static_cast<int>(block.text.size()));
+    return layout;
+}
+
+std::vector<Line> LinesOf(const Layout& layout) {
+    std::vector<Line> lines;
+    for (const GSList* link = pango_layout_get_lines_readonly(layout.get()); link; link = link->next) {
+        auto* glyphs = static_cast<PangoLayoutLine*>(link->data);
+        PangoRectangle extents;
+        pango_layout_line_get_extents(glyphs, nullptr, &extents);
+        lines.push_back({glyphs, static_cast<float>(pango_units_to_double(extents.width))});
+    }
+    return lines;
+}
+
+float Widest(const std::vector<Line>& lines) {
+    return std::ranges::max(lines, {}, &Line::width).width;
+}
+
+/// Baselines fall on whole pixels, which keeps level strokes crisp.
+void Place(std::vector<Line>& lines, const TextBlock& block, cairo_t* cairo) {
+    const float width = Widest(lines);
+    const float slackBefore = block.align == Align::Start ? 0 : block.align == Align::Centre ? 0.5f : 1;
+    float middle = block.lineHeight / 2;
+    for (Line& line : lines) {
+        line.x = (width - line.width) * slackBefore;
+        line.y = (middle + GlyphMiddle) * block.fontSize;
+        cairo_user_to_device(cairo, &line.x, &line.y);
+        line.y = std::round(line.y);
+        cairo_device_to_user(cairo, &line.x, &line.y);
+        middle += block.lineHeight;
+    }
+}
+
+void Outline(cairo_t* cairo, const TextBlock& block, const Line& line) {
+    constexpr double CurveTolerance = 0.25;
+    SetSource(cairo, block.outlineColor);
+    cairo_set_tolerance(cairo, CurveTolerance);
+    cairo_set_line_width(cairo, 2 * block.outline);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cairo, line.x, line.y);
+    pango_cairo_layout_line_path(cairo, line.glyphs);
+    cairo_stroke(cairo);
+}
+
+void Fill(cairo_t* cairo, const TextBlock& block, const Line& line) {
+    SetSource(cairo, block.color);
+    if (block.bottomColor) {
+        const double top = line.y - (GlyphMiddle + 0.5) * block.fontSize;
+        const Handle<cairo_pattern_t, cairo_pattern_destroy> gradient(
+            cairo_pattern_create_linear(0, top, 0, top + block.fontSize));
+        for (const auto& [offset, color] : {std::pair(0, block.color), std::pair(1, *block.bottomColor)}) {
+            cairo_pattern_add_color_stop_rgba(gradient.get(), offset, color.r, color.g, color.b, color.a);
+        }
+        cairo_set_source(cairo, gradient.get());
+    }
+    cairo_move_to(cairo, line.x, line.y);
+    pango_cairo_show_layout_line(cairo, line.glyphs);
+}
+
+}  // namespace
+
+size_t TextBlockHash::operator()(const TextBlock& block) const {
+    return std::hash<std::string>()(block.text) ^ std::hash<float>()(block.fontSize + block.wrapWidth);
+}
+
+Typesetter& Typesetter::Instance() {
+    static Typesetter instance;
+    return instance;
+}
+
+Typesetter::Typesetter() : context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    const Handle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), false);
+    pango_context_set_language(context.get(), pango_language_from_string("zh-cn"));
+}
+
+void Typesetter::Release(PangoContext* context) {
+    g_object_unref(context);
+}
+
+Vec2 Typesetter::Measure(const TextBlock& block) {
+    if (const auto known = measured.find(block); known != measured.end()) {
+        return known->second;
+    }
+    if (measured.size() >= MaxMeasured) {
+        measured.clear();
+    }
+    const Layout layout = LayOut(context.get(), block);
+    const std::vector<Line> lines = LinesOf(layout);
+    return measured[block] = {Widest(lines), static_cast<float>(lines.size()) * block.lineHeight * block.fontSize};
+}
+
+void Typesetter::Paint(cairo_t* cairo, const TextBlock& block) const {
+    const Layout layout = LayOut(context.get(), block);
+    std::vector<Line> lines = LinesOf(layout);
+    Place(lines, block, cairo);
+    if (block.outline > 0) {
+        for (const Line& line : lines) {
+            Outline(cairo, block, line);
+        }
+    }
+    for (const Line& line : lines) {
+        Fill(cairo, block, line);
+    }
+}
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/desktop/Handle.h"
+#include "engine/drawing/DrawList.h"
+
+using PangoContext = struct _PangoContext;
+
+namespace Engine::Desktop {
+
+inline constexpr const char* Typeface = "LXGW WenKai";
+
+struct TextBlockHash {
+    size_t operator()(const TextBlock& block) const;
+};
+
+/// Sets text in the game's typeface. It lays out in canvas units, unhinted, so lines break alike in every window.
+class Typesetter {
+public:
+    static Typesetter& Instance();
+
+    Vec2 Measure(const TextBlock& block);
+    /// With the block's top left corner at the origin, in canvas units.
+    void Paint(cairo_t* cairo, const TextBlock& block) const;
+
+private:
+    Typesetter();
+    static void Release(PangoContext* context);
+
+    Handle<PangoContext, Release> context;
+    std::unordered_map<TextBlock, Vec2, TextBlockHash> measured;
+};
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/drawing/Surfaces.h"
+
+namespace Engine::Desktop {
+
+/// Lays a page out in the game's typeface. What it refers to is fetched over http and https, and in no other way.
+std::shared_ptr<PageSurface> OpenWebPage(const std::string& html, const std::string& address);
+
+}  // namespace Engine::Desktop

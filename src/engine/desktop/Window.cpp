@@ -1,0 +1,174 @@
+#include "engine/desktop/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/desktop/Events.h"
+#include "engine/desktop/Pictures.h"
+#include "engine/desktop/Renderer.h"
+#include "engine/desktop/Viewport.h"
+#include "engine/services/Log.h"
+
+namespace Engine::Desktop {
+namespace {
+
+constexpr int SmallestWidth = 480;
+constexpr int SmallestHeight = 270;
+constexpr Vec2 IconSize{128, 128};
+
+[[noreturn]] void Fail(std::string_view problem) {
+    throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL would fall back to a driver that shows nothing.
+const char* DisplayDrivers() {
+    if (IsSet("WAYLAND_DISPLAY")) {
+        return "x11,wayland";
+    }
+    return "x11";
+}
+
+/// SDL's video system, while it lives.
+class Video {
+public:
+    explicit Video(bool offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(),
+                                offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Fail("there is no display to open a window on");
+        }
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+SDL_Window* CreateWindow(const Window::Options& options) {
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(options.size.x), static_cast<int>(options.size.y), flags);
+    if (!window) {
+        Fail("OpenGL is not available");
+    }
+    return window;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool offscreen) {
+    for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(driver, &info) != 0 || std::string_view(info.name) != "opengl") {
+            continue;
+        }
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, driver, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)) {
+            return renderer;
+        }
+    }
+    Fail("OpenGL is not available");
+}
+
+void SetIcon(SDL_Window* window, const std::string& file) {
+    Bitmap icon = Pictures::Rasterise(file, IconSize, {}, IconSize);
+    const Handle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, 32, icon.width * sizeof(uint32_t), SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(window, surface.get());
+}
+
+}  // namespace
+
+struct Window::Parts {
+    explicit Parts(const Options& options)
+        : video(options.offscreen),
+          window(CreateWindow(options)),
+          output(CreateRenderer(window.get(), options.offscreen)),
+          renderer(output.get()),
+          events(window.get()) {}
+
+    Vec2 Pixels() const {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(output.get(), &width, &height);
+        return Vec2(width, height);
+    }
+
+    Video video;
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> output;
+    Renderer renderer;
+    Events events;
+    /// What the window shows; none when that has been lost.
+    std::optional<DrawList> shown;
+};
+
+Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(parts->window.get(), SmallestWidth, SmallestHeight);
+    }
+    if (!options.icon.empty()) {
+        SetIcon(parts->window.get(), options.icon);
+    }
+}
+
+Window::~Window() = default;
+
+void Window::PumpEvents() {
+    if (parts->events.Pump()) {
+        parts->shown.reset();
+    }
+}
+
+bool Window::Minimised() const {
+    return (SDL_GetWindowFlags(parts->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+Vec2 Window::CanvasPixels() const {
+    return Letterbox(parts->Pixels()).Size();
+}
+
+bool Window::Present(DrawList list) {
+    if (parts->shown == list && parts->renderer.Settled()) {
+        return false;
+    }
+    parts->renderer.Draw(list, Letterbox(parts->Pixels()), FrameKind::Live);
+    SDL_RenderPresent(parts->output.get());
+    parts->shown = std::move(list);
+    return true;
+}
+
+void Window::Prefetch(const Sprite& sprite) {
+    parts->renderer.Prefetch(sprite);
+    parts->shown.reset();
+}
+
+Bitmap Window::Capture(const DrawList& list) {
+    parts->renderer.Draw(list, Letterbox(parts->Pixels()), FrameKind::Still);
+    Bitmap bitmap(parts->Pixels());
+    if (SDL_RenderReadPixels(parts->output.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                             bitmap.width * sizeof(uint32_t)) != 0) {
+        Fail("the picture cannot be read back");
+    }
+    return bitmap;
+}
+
+void Window::SaveShot(const DrawList& list, const std::string& pngFile) {
+    Pictures::SavePng(Capture(list), pngFile);
+}
+
+}  // namespace Engine::Desktop

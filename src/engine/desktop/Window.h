@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/drawing/DrawList.h"
+
+namespace Engine::Desktop {
+
+class Bitmap;
+
+/// The game's window, with its input and its renderer. There is one at a time.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        /// An SVG file; may be empty.
+        std::string icon;
+        Vec2 size{1280, 720};
+        bool fullscreen = false;
+        /// Needs no display, and is only good for `Capture`.
+        bool offscreen = false;
+    };
+
+    /// Throws, with one line for the player, when there is no display or no OpenGL.
+    explicit Window(const Options& options);
+    ~Window();
+
+    /// Hands the player's input to the engine. Closing the window asks the world to quit.
+    void PumpEvents();
+    bool Minimised() const;
+    Vec2 CanvasPixels() const;
+
+    /// Draws nothing if the window already shows this. Returns whether it drew.
+    bool Present(DrawList list);
+    void Prefetch(const Sprite& sprite);
+    /// Draws with all art in place, and reads the pixels back.
+    Bitmap Capture(const DrawList& list);
+    void SaveShot(const DrawList& list, const std::string& pngFile);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace Engine::Desktop

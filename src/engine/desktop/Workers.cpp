@@ -1,0 +1,29 @@
+#include "engine/desktop/Workers.h"
+
+namespace Engine::Desktop {
+
+Workers::Workers() {
+    constexpr unsigned Fewest = 2;
+    constexpr unsigned Most = 4;
+    while (threads.size() < std::clamp(std::thread::hardware_concurrency() / 2, Fewest, Most)) {
+        threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+}
+
+std::future<Bitmap> Workers::Add(float cost, std::function<Bitmap()> job) {
+    const std::lock_guard lock(mutex);
+    wake.notify_one();
+    return jobs.emplace(cost, std::move(job))->second.get_future();
+}
+
+void Workers::Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (wake.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
+        const auto job = jobs.extract(jobs.begin());
+        lock.unlock();
+        job.mapped()();
+        lock.lock();
+    }
+}
+
+}  // namespace Engine::Desktop
