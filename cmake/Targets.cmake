@@ -8,10 +8,11 @@ function(tessk_sources OUT FOLDER)
     set(${OUT} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A static library of everything below FOLDER.
+# A static library of everything below FOLDER but a main.cpp.
 function(tessk_library NAME FOLDER)
     cmake_parse_arguments(ARG "" "" "EXCEPT;PUBLIC;PRIVATE" ${ARGN})
     tessk_sources(sources ${FOLDER} EXCEPT ${ARG_EXCEPT})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         add_library(${NAME} INTERFACE)
         target_link_libraries(${NAME} INTERFACE ${ARG_PUBLIC})

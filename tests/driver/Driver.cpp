@@ -1,0 +1,212 @@
+#include "driver/Driver.h"
+
+#include <cstdlib>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/desktop/CurlTransport.h"
+#include "engine/desktop/HeadlessBackend.h"
+#include "engine/desktop/Viewport.h"
+#include "engine/desktop/Window.h"
+#include "engine/drawing/Canvas.h"
+#include "engine/services/Folders.h"
+#include "engine/services/Random.h"
+#include "engine/services/WallClock.h"
+#include "engine/widgets/InputField.h"
+#include "engine/templates/Template.h"
+#include "framework/core/Error.h"
+#include "framework/core/Utils.h"
+#include "rules/content/ContentManager.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int DragFrames = 20;
+constexpr int PatienceSeconds = 60;
+constexpr int NetworkMilliseconds = 1;
+/// Where the pointer rests, so that nothing is left lit by it.
+constexpr Vec2 OffCanvas = CanvasSize;
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "tessk-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        throw Zarn::Error("cannot make the folder {}", pattern);
+    }
+    return pattern;
+}
+
+/// For an error: the last names of what can be reached.
+std::string ListControls() {
+    std::string list;
+    for (const Survey::Control& control : Survey::Controls()) {
+        const size_t parent = control.path.rfind('/', control.path.rfind('/') - 1);
+        list += " " + control.path.substr(parent + 1);
+    }
+    return list.empty() ? " nothing" : list;
+}
+
+}  // namespace
+
+Driver::Driver(Options given) : options(std::move(given)), ownsDataDir(options.dataDir.empty()) {
+    if (ownsDataDir) {
+        options.dataDir = MakeTemporaryFolder();
+    }
+    std::filesystem::create_directories(options.dataDir);
+    Folders::SetPersistent(options.dataDir);
+    Folders::SetStreaming(options.streamingDir);
+    ContentManager::SetBuiltInFile(options.content);
+    Random::SeedAll(options.seed);
+    SetClock(options.clock.value_or(Zarn::Utils::CurrentTimestamp()));
+    WallClock::Replace([this] { return clockBase + static_cast<double>(clockFrames) / Time::FramesPerSecond; });
+    Backend::Install(std::make_unique<Desktop::HeadlessBackend>(Desktop::Letterbox(options.size).Size()));
+    Http::SetTransport(Desktop::MakeCurlTransport());
+    try {
+        Game::Start(options.scene);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    Frames(options.scene.empty() ? 0 : 1);
+}
+
+Driver::~Driver() {
+    Close();
+}
+
+void Driver::Close() {
+    Game::Stop();
+    Http::SetTransport({});
+    Backend::Install({});
+    WallClock::Replace({});
+    Folders::SetPersistent({});
+    if (ownsDataDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(options.dataDir, ignored);
+    }
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count && !World::QuitRequested(); ++i) {
+        ++clockFrames;
+        Game::Step(NetworkMilliseconds);
+    }
+}
+
+void Driver::Seconds(double seconds) {
+    Frames(static_cast<int>(Time::FramesFor(seconds)));
+}
+
+void Driver::SetClock(uint64_t stamp) {
+    clockBase = static_cast<double>(stamp) - Zarn::Utils::ServerZoneSeconds;
+    clockFrames = 0;
+}
+
+void Driver::Restart() {
+    Game::Stop();
+    Game::Start(options.scene);
+    Frames(options.scene.empty() ? 0 : 1);
+}
+
+void Driver::LoadScene(const std::string& name) {
+    if (!TemplateExists("Scenes/" + name)) {
+        throw Zarn::Error("there is no scene \"{}\"", name);
+    }
+    Scenes::Load(name);
+    Frames();
+}
+
+Ref<Object> Driver::Show(std::string_view templatePath) {
+    const Ref<Object> root = Instantiate(templatePath);
+    Frames();
+    return root;
+}
+
+void Driver::Tap(Vec2 position) {
+    Input::Press(Survey::ToCanvas(position));
+    Release(position);
+}
+
+void Driver::Tap(std::string_view path) {
+    const auto controls = Survey::Controls(path);
+    if (controls.empty()) {
+        throw Zarn::Error("no control \"{}\" can be reached, only{}", path, ListControls());
+    }
+    Tap(controls.front().position);
+}
+
+void Driver::TapText(std::string_view text) {
+    const auto controls = Survey::Controls();
+    auto match = std::ranges::find(controls, text, &Survey::Control::text);
+    if (match == controls.end()) {
+        match = std::ranges::find_if(controls, [text](const auto& each) { return each.text.find(text) != text.npos; });
+    }
+    if (match == controls.end()) {
+        throw Zarn::Error("no control that says \"{}\" can be reached, only{}", text, ListControls());
+    }
+    Tap(match->position);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    Input::Press(Survey::ToCanvas(from));
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        Input::MovePointer(Survey::ToCanvas(Lerp(from, to, static_cast<float>(frame) / DragFrames)));
+        Frames();
+    }
+    Release(to);
+}
+
+void Driver::Release(Vec2 position) {
+    Input::Release(Survey::ToCanvas(position));
+    Frames();
+    Input::MovePointer(OffCanvas);
+}
+
+void Driver::Wheel(Vec2 position, float notches) {
+    Input::MovePointer(Survey::ToCanvas(position));
+    Input::Wheel(notches);
+    Input::MovePointer(OffCanvas);
+    Frames();
+}
+
+void Driver::Type(std::string_view text) {
+    if (!Input::Focused()) {
+        throw Zarn::Error("no input field has the focus");
+    }
+    Input::TypeText(text);
+    Frames();
+}
+
+bool Driver::Sees(std::string_view text) {
+    return std::ranges::any_of(Survey::Texts(), [text](const auto& each) { return each.text.find(text) != text.npos; });
+}
+
+void Driver::Expect(std::string_view text) {
+    if (!Sees(text)) {
+        throw Zarn::Error("no visible text contains \"{}\"", text);
+    }
+}
+
+void Driver::Wait(std::string_view path) {
+    RunUntil([path] { return CanReach(path); }, fmt::format("the control \"{}\"", path));
+}
+
+void Driver::Until(std::string_view text) {
+    RunUntil([text] { return Sees(text); }, fmt::format("the text \"{}\"", text));
+}
+
+void Driver::RunUntil(const std::function<bool()>& condition, std::string_view what) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == PatienceSeconds * Time::FramesPerSecond || World::QuitRequested()) {
+            throw Zarn::Error("waited in vain for {}; within reach is{}", what, ListControls());
+        }
+        Frames();
+    }
+}
+
+void Driver::Shot(const std::filesystem::path& pngFile) {
+    if (!window) {
+        window = std::make_unique<Desktop::Window>(Desktop::Window::Options{.size = options.size, .offscreen = true});
+    }
+    window->SaveShot(Canvas::DrawScene(), pngFile);
+}
