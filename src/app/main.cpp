@@ -1,0 +1,67 @@
+#include <malloc.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/DataFolder.h"
+#include "app/Game.h"
+#include "engine/desktop/CurlTransport.h"
+#include "engine/desktop/WindowBackend.h"
+#include "engine/services/Folders.h"
+
+namespace {
+
+using namespace Engine;
+
+struct Options {
+    std::filesystem::path dataDir;
+    std::filesystem::path streamingDir;
+    bool fullscreen = false;
+};
+
+/// Pictures come and go on several threads; this makes their memory go back to the system when they do.
+void TuneAllocator() {
+    constexpr int Arenas = 2;
+    constexpr int SmallestMappedBlock = 256 * 1024;
+    mallopt(M_ARENA_MAX, Arenas);
+    mallopt(M_MMAP_THRESHOLD, SmallestMappedBlock);
+}
+
+void Play(const Options& options) {
+    const auto folder = std::filesystem::absolute(options.dataDir.empty() ? DataFolder::Default() : options.dataDir);
+    const DataFolder held(folder);
+    Folders::SetPersistent(folder);
+    Folders::SetStreaming(options.streamingDir);
+    Http::SetTransport(Desktop::MakeCurlTransport());
+
+    auto backend = std::make_unique<Desktop::WindowBackend>(Desktop::Window::Options{
+        .title = Game::Title, .icon = Folders::Data() / "assets" / "tessk.svg", .fullscreen = options.fullscreen});
+    Desktop::WindowBackend& desktop = *backend;
+    Backend::Install(std::move(backend));
+    Game::Start(Game::FirstScene);
+    desktop.Run([] { Game::Step(); });
+    Game::Stop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Tessk (匣中鸣), a card role-playing game about sword spirits.");
+    app.set_version_flag("--version", "tessk " TESSK_VERSION);
+    app.add_flag("--fullscreen", options.fullscreen, "Start in full screen; F11 switches");
+    app.add_option("--data-dir", options.dataDir, "Where the game is saved; by default ~/.local/share/tessk")->type_name("DIR");
+    app.add_option("--streaming-dir", options.streamingDir, "The folder of ClientConfig.json")->type_name("DIR");
+    CLI11_PARSE(app, argc, argv);
+
+    TuneAllocator();
+    int status = EXIT_SUCCESS;
+    try {
+        Play(options);
+    } catch (const std::exception& error) {
+        std::cerr << "tessk: " << error.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    Backend::Install({});
+    return status;
+}

@@ -1,0 +1,124 @@
+#include "engine/desktop/Mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/services/Log.h"
+
+namespace Engine::Desktop {
+namespace {
+
+constexpr int BufferSamples = 1024;
+constexpr int Channels = 32;
+constexpr float ShortestStreamedSeconds = 8;
+constexpr float KeptSeconds = 45;
+
+int Level(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+int Repeats(bool loop) {
+    return loop ? -1 : 0;
+}
+
+}  // namespace
+
+Mixer::Mixer() {
+    open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, SampleChannels, BufferSamples, nullptr, 0) == 0;
+    if (open) {
+        Mix_AllocateChannels(Channels);
+    } else {
+        Log::Info("Playing without sound: {}", SDL_GetError());
+    }
+}
+
+Mixer::~Mixer() {
+    voices.clear();
+    clips.clear();
+    if (open) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int Mixer::Play(const std::string& file, float seconds, float volume, bool loop) {
+    if (!open) {
+        return 0;
+    }
+    Update();
+    Voice& voice = voices[++lastSound];
+    voice.loop = loop;
+    if (seconds >= ShortestStreamedSeconds && !Mix_PlayingMusic() && !file.ends_with(".mp4")) {
+        voice.music.reset(Mix_LoadMUS(file.c_str()));
+    }
+    SetVolume(lastSound, volume);
+    if (voice.music) {
+        Mix_PlayMusic(voice.music.get(), Repeats(loop));
+    } else {
+        voice.samples = Decoded(file, seconds);
+    }
+    return lastSound;
+}
+
+void Mixer::SetVolume(int sound, float volume) {
+    const auto found = voices.find(sound);
+    if (found == voices.end()) {
+        return;
+    }
+    Voice& voice = found->second;
+    voice.volume = Level(volume);
+    if (voice.music) {
+        Mix_VolumeMusic(voice.volume);
+    } else if (voice.chunk) {
+        Mix_VolumeChunk(voice.chunk.get(), voice.volume);
+    }
+}
+
+void Mixer::Update() {
+    for (auto entry = voices.begin(); entry != voices.end();) {
+        entry = Advance(entry->second) ? std::next(entry) : voices.erase(entry);
+    }
+    ForgetOldClips();
+}
+
+bool Mixer::Advance(Voice& voice) {
+    if (voice.music) {
+        return Mix_PlayingMusic();
+    }
+    if (voice.chunk) {
+        return Mix_Playing(voice.channel) && Mix_GetChunk(voice.channel) == voice.chunk.get();
+    }
+    if (voice.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return true;
+    }
+    const Samples& samples = voice.samples.get();
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data()));
+    voice.chunk.reset(Mix_QuickLoad_RAW(bytes, samples.size() * sizeof(int16_t)));
+    Mix_VolumeChunk(voice.chunk.get(), voice.volume);
+    voice.channel = Mix_PlayChannel(-1, voice.chunk.get(), Repeats(voice.loop));
+    return voice.channel >= 0;
+}
+
+std::shared_future<Samples> Mixer::Decoded(const std::string& file, float seconds) {
+    Clip& clip = clips[file];
+    if (!clip.samples.valid()) {
+        clip = {std::async(std::launch::async, DecodeSamples, file), seconds};
+    }
+    clip.lastSound = lastSound;
+    return clip.samples;
+}
+
+void Mixer::ForgetOldClips() {
+    float seconds = 0;
+    for (const auto& [file, clip] : clips) {
+        seconds += clip.seconds;
+    }
+    if (seconds > KeptSeconds) {
+        clips.erase(std::ranges::min_element(clips, {}, [](const auto& entry) { return entry.second.lastSound; }));
+    }
+}
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,86 @@
+#include "engine/desktop/WindowBackend.h"
+
+#include <glib.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/desktop/Mixer.h"
+#include "engine/drawing/Canvas.h"
+
+namespace Engine::Desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::duration FrameLength = Clock::duration(std::chrono::seconds(1)) / Time::FramesPerSecond;
+/// After a longer stall the game goes on from where it was, rather than racing to catch up.
+constexpr int MostStepsAtOnce = 6;
+
+std::atomic<bool> interrupted = false;
+
+void CatchSignals() {
+    for (const int number : {SIGINT, SIGTERM}) {
+        std::signal(number, [](int) { interrupted = true; });
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+}  // namespace
+
+WindowBackend::WindowBackend(const Window::Options& options) : window(options) {}
+
+WindowBackend::~WindowBackend() = default;
+
+void WindowBackend::Run(const std::function<void()>& step) {
+    CatchSignals();
+    Clock::time_point due = Clock::now();
+    while (!interrupted && !World::QuitRequested()) {
+        std::this_thread::sleep_until(due);
+        const Clock::time_point now = Clock::now();
+        due = std::max(due, now - (MostStepsAtOnce - 1) * FrameLength);
+        window.PumpEvents();
+        for (; due <= now && !World::QuitRequested(); due += FrameLength) {
+            step();
+        }
+        if (mixer) {
+            mixer->Update();
+        }
+        if (!window.Minimised()) {
+            window.Present(Canvas::DrawScene());
+        }
+    }
+}
+
+int WindowBackend::PlaySound(const std::string& file, float volume, bool loop) {
+    if (!mixer) {
+        mixer = std::make_unique<Mixer>();
+    }
+    return mixer->Play(file, SoundLength(file), volume, loop);
+}
+
+void WindowBackend::SetSoundVolume(int sound, float volume) {
+    if (mixer) {
+        mixer->SetVolume(sound, volume);
+    }
+}
+
+void WindowBackend::StopSound(int sound) {
+    if (mixer) {
+        mixer->Stop(sound);
+    }
+}
+
+bool WindowBackend::OpenBrowser(const std::string& address) {
+    // Started directly, with no shell; GLib collects the child, so a browser that stays open does not hold the game up.
+    std::string program = "xdg-open";
+    std::string argument = address;
+    char* arguments[] = {program.data(), argument.data(), nullptr};
+    return g_spawn_async(nullptr, arguments, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace Engine::Desktop

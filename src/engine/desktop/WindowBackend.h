@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/desktop/HeadlessBackend.h"
+#include "engine/desktop/Window.h"
+
+namespace Engine::Desktop {
+
+class Mixer;
+
+/// The whole machine: a window, sound and the player's browser.
+class WindowBackend final : public HeadlessBackend {
+public:
+    explicit WindowBackend(const Window::Options& options);
+    ~WindowBackend() override;
+
+    /// Calls `step` 60 times a second and shows the scene, until the world quits or SIGINT or SIGTERM arrives.
+    void Run(const std::function<void()>& step);
+
+    Vec2 ScreenSize() override { return window.CanvasPixels(); }
+    void Prefetch(const Sprite& sprite) override { window.Prefetch(sprite); }
+    int PlaySound(const std::string& file, float volume, bool loop) override;
+    void SetSoundVolume(int sound, float volume) override;
+    void StopSound(int sound) override;
+    bool OpenBrowser(const std::string& address) override;
+
+private:
+    Window window;
+    /// Opened for the first sound, so that it does not hold up the first picture.
+    std::unique_ptr<Mixer> mixer;
+};
+
+}  // namespace Engine::Desktop
