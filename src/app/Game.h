@@ -8,7 +8,8 @@ namespace Game {
 inline constexpr const char* Title = "匣中鸣";
 inline constexpr const char* FirstScene = "Login";
 
-/// Loads the content, or throws, and asks for `scene` unless that is empty. The folders and the back end are set by now.
+/// Loads the content, or throws, and asks for `scene` unless that is empty. The folders and the back end are set by
+/// now.
 void Start(const std::string& scene);
 /// One frame. Web requests in flight get up to `networkMilliseconds`.
 void Step(int networkMilliseconds = 0);

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     CLI::App app("Tessk (匣中鸣), a card role-playing game about sword spirits.");
     app.set_version_flag("--version", "tessk " TESSK_VERSION);
     app.add_flag("--fullscreen", options.fullscreen, "Start in full screen; F11 switches");
-    app.add_option("--data-dir", options.dataDir, "Where the game is saved; by default ~/.local/share/tessk")->type_name("DIR");
+    app.add_option("--data-dir", options.dataDir, "Where the game is saved; by default ~/.local/share/tessk")
+        ->type_name("DIR");
     app.add_option("--streaming-dir", options.streamingDir, "The folder of ClientConfig.json")->type_name("DIR");
     CLI11_PARSE(app, argc, argv);
 

@@ -19,7 +19,8 @@ struct Placed {
 
     Rect Bounds() const { return state.transform.Bounds(state.rect); }
     bool Contains(Vec2 point) const {
-        return state.clip.Contains(point) && Bounds().Contains(point) && state.rect.Contains(state.transform.Inverse() * point);
+        return state.clip.Contains(point) && Bounds().Contains(point) &&
+               state.rect.Contains(state.transform.Inverse() * point);
     }
 };
 
@@ -77,7 +78,8 @@ public:
     Snapshot() {
         Canvas::VisitInOrder([this](Object& object, const DrawState& state) {
             objects.push_back({&object, state});
-            if (std::ranges::any_of(object.OwnedBehaviours(), [](const auto& each) { return each->Shown() && each->TakesHits(); })) {
+            if (std::ranges::any_of(object.OwnedBehaviours(),
+                                    [](const auto& each) { return each->Shown() && each->TakesHits(); })) {
                 hitAreas.push_back(objects.back());
             }
         });
@@ -117,7 +119,8 @@ public:
 private:
     /// Spares most points the engine's own hit test, which walks the whole scene.
     const Object* Topmost(Vec2 point) const {
-        const auto top = std::find_if(hitAreas.rbegin(), hitAreas.rend(), [point](const Placed& area) { return area.Contains(point); });
+        const auto top = std::find_if(hitAreas.rbegin(), hitAreas.rend(),
+                                      [point](const Placed& area) { return area.Contains(point); });
         return top == hitAreas.rend() ? nullptr : top->object;
     }
 
@@ -129,7 +132,8 @@ Ref<Object> FindBelow(const Object& root, std::string_view pathEnd, bool activeO
         if (activeOnly && !child->ActiveSelf()) {
             continue;
         }
-        if (const Ref<Object> found = EndsWithNames(*child, pathEnd) ? child.get() : FindBelow(*child, pathEnd, activeOnly)) {
+        if (const Ref<Object> found =
+                EndsWithNames(*child, pathEnd) ? child.get() : FindBelow(*child, pathEnd, activeOnly)) {
             return found;
         }
     }
@@ -139,7 +143,8 @@ Ref<Object> FindBelow(const Object& root, std::string_view pathEnd, bool activeO
 std::string Describe(const Object& object) {
     const Rect rect = object.WorldRect();
     const Vec2 centre = FromCanvas(rect.Centre());
-    std::string line = fmt::format("{} @{:.0f},{:.0f} {:.0f}x{:.0f}", object.name, centre.x, centre.y, rect.Size().x, rect.Size().y);
+    std::string line =
+        fmt::format("{} @{:.0f},{:.0f} {:.0f}x{:.0f}", object.name, centre.x, centre.y, rect.Size().x, rect.Size().y);
     for (const auto& owned : object.OwnedBehaviours()) {
         const Behaviour& behaviour = *owned;
         const BehaviourType* type = BehaviourType::Of(typeid(behaviour));

@@ -34,7 +34,8 @@ Rect CentreOf(const Sprite& sprite, Vec2 extent) {
 template <class Artworks>
 void DropUnusedSince(Artworks& artworks, int64_t frame) {
     for (auto& [key, artwork] : artworks) {
-        artwork.rasters.remove_if([frame](const Raster& raster) { return raster.lastUsed < frame && !raster.pending.valid(); });
+        artwork.rasters.remove_if(
+            [frame](const Raster& raster) { return raster.lastUsed < frame && !raster.pending.valid(); });
     }
     std::erase_if(artworks, [](const auto& entry) { return entry.second.rasters.empty(); });
 }

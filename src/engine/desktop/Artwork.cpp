@@ -15,7 +15,8 @@ float NextRung(float length) {
 }
 
 Vec2 Limited(Vec2 extent, float maxPixels) {
-    const float factor = std::min({std::sqrt(maxPixels / (extent.x * extent.y)), MaxSide / extent.x, MaxSide / extent.y});
+    const float factor =
+        std::min({std::sqrt(maxPixels / (extent.x * extent.y)), MaxSide / extent.x, MaxSide / extent.y});
     return factor >= 1 ? extent : Vec2{std::ceil(extent.x * factor), std::ceil(extent.y * factor)};
 }
 
@@ -41,8 +42,8 @@ bool SameExtent(Vec2 one, Vec2 other) {
 
 void Raster::Upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
     if (!texture || box != bitmap.Box()) {
-        texture.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+        texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                        bitmap.height));
     }
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
     box = bitmap.Box();

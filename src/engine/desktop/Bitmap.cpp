@@ -49,7 +49,8 @@ void Bitmap::Trim() {
     trimmed.left = minX;
     trimmed.top = minY;
     for (int y = minY; y < maxY; ++y) {
-        std::copy_n(pixels.data() + y * width + minX, trimmed.width, trimmed.pixels.data() + (y - minY) * trimmed.width);
+        std::copy_n(pixels.data() + y * width + minX, trimmed.width,
+                    trimmed.pixels.data() + (y - minY) * trimmed.width);
     }
     *this = std::move(trimmed);
 }

@@ -35,7 +35,9 @@ SDL_BlendMode ModeOf(Blend blend) {
 
 SDL_Color Premultiplied(Color color) {
     const float alpha = std::clamp(color.a, 0.f, 1.f);
-    const auto byte = [alpha](float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * alpha * 255 + 0.5f); };
+    const auto byte = [alpha](float value) {
+        return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * alpha * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
@@ -86,8 +88,9 @@ void Brush::Fill() const {
 void Brush::FillOutside() const {
     const auto [width, height] = place.size;
     const float reach = width + height + 2;
-    for (const Rect& side : {Rect{{-reach, -reach}, {width + reach, 0}}, Rect{{-reach, height}, {width + reach, height + reach}},
-                             Rect{{-reach, 0}, {0, height}}, Rect{{width, 0}, {width + reach, height}}}) {
+    for (const Rect& side :
+         {Rect{{-reach, -reach}, {width + reach, 0}}, Rect{{-reach, height}, {width + reach, height + reach}},
+          Rect{{-reach, 0}, {0, height}}, Rect{{width, 0}, {width + reach, height}}}) {
         Quad(nullptr, {}, side, true);
     }
 }
@@ -108,7 +111,8 @@ void Brush::Slice(const Raster& raster, Vec2 scale) const {
     for (size_t y = 0; y < 3; ++y) {
         for (size_t x = 0; x < 3; ++x) {
             Patch(raster, {{fromX[x], fromY[y]}, {fromX[x + 1], fromY[y + 1]}},
-                  {{toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}}, x == 1 && y == 1 ? raster.centreCoverage : Coverage::Mixed);
+                  {{toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}},
+                  x == 1 && y == 1 ? raster.centreCoverage : Coverage::Mixed);
         }
     }
 }

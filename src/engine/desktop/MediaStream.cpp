@@ -48,7 +48,9 @@ bool MediaStream::Next() {
 }
 
 double MediaStream::FrameEnd() const {
-    return frame->data[0] ? static_cast<double>(frame->best_effort_timestamp + frame->pkt_duration) * av_q2d(stream->time_base) : 0;
+    return frame->data[0]
+               ? static_cast<double>(frame->best_effort_timestamp + frame->pkt_duration) * av_q2d(stream->time_base)
+               : 0;
 }
 
 bool MediaStream::StartDecoder() {

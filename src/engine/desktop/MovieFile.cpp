@@ -23,8 +23,9 @@ public:
         }
         Bitmap bitmap(size);
         const AVFrame& frame = video.Frame();
-        scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                          bitmap.width, bitmap.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                          static_cast<AVPixelFormat>(frame.format), bitmap.width, bitmap.height,
+                                          AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (scaler) {
             // The scaler writes in whole blocks, which may reach past the last row.
             constexpr size_t Overrun = 64;

@@ -47,9 +47,12 @@ private:
     void load_image(const char* source, const char*, bool) override { Fetch(source); }
     void get_image_size(const char* source, const char*, litehtml::size& size) override;
     void draw_background(Context context, const litehtml::background_paint& background) override;
-    void draw_borders(Context context, const litehtml::borders& borders, const litehtml::position& place, bool) override;
+    void draw_borders(Context context, const litehtml::borders& borders, const litehtml::position& place,
+                      bool) override;
     void import_css(std::string& text, const std::string& source, std::string&) override { text = Fetch(source).bytes; }
-    void get_client_rect(litehtml::position& client) const override { client = {0, 0, viewSize.width, viewSize.height}; }
+    void get_client_rect(litehtml::position& client) const override {
+        client = {0, 0, viewSize.width, viewSize.height};
+    }
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(std::string& language, std::string&) const override { language = "zh"; }
 

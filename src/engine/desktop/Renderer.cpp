@@ -22,7 +22,8 @@ bool IsSliced(const Sprite& sprite) {
 
 /// Borders shrink, in proportion, to fit a rectangle that is smaller than they are.
 float BorderScale(const Insets& slice, Vec2 size) {
-    return std::min(size.x / std::max(size.x, slice.left + slice.right), size.y / std::max(size.y, slice.top + slice.bottom));
+    return std::min(size.x / std::max(size.x, slice.left + slice.right),
+                    size.y / std::max(size.y, slice.top + slice.bottom));
 }
 
 Rect Rounded(const Rect& rect) {

@@ -40,7 +40,8 @@ Layout LayOut(PangoContext* context, const TextBlock& block) {
 
     const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
-    pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(pango_units_from_double(block.letterSpacing)));
+    pango_attr_list_insert(attributes.get(),
+                           pango_attr_letter_spacing_new(pango_units_from_double(block.letterSpacing)));
     for (const TextBlock::Span& span : block.spans) {
         AddSpan(attributes.get(), span);
     }

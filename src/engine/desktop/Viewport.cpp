@@ -17,7 +17,8 @@ Transform CanvasTo(const Rect& viewport) {
 
 SDL_Rect ToSdl(const Rect& pixels) {
     const Vec2 size = pixels.Size();
-    return {static_cast<int>(pixels.min.x), static_cast<int>(pixels.min.y), static_cast<int>(size.x), static_cast<int>(size.y)};
+    return {static_cast<int>(pixels.min.x), static_cast<int>(pixels.min.y), static_cast<int>(size.x),
+            static_cast<int>(size.y)};
 }
 
 }  // namespace Engine::Desktop
