@@ -25,10 +25,10 @@ std::shared_ptr<Engine::HttpRequest> TakeIfDone(std::shared_ptr<Engine::HttpRequ
 
 void HTTPClientImplement::Login(const std::string& baseurl, const std::string& UserID,
                                 const std::string& PlatformInfo) {
-    if (loginPending) {
+    if (_Logining) {
         return;
     }
-    loginPending = true;
+    _Logining = true;
     tologout = false;  // The session that was to be logged out is being replaced.
     baseURL = baseurl;
     session.reset();
@@ -56,7 +56,7 @@ void HTTPClientImplement::SendAction(std::string method, std::string parameters)
 }
 
 void HTTPClientImplement::SendAction() {
-    if (actionRequest || loginPending) {
+    if (actionRequest || _Logining) {
         return;
     }
     Engine::HttpForm form{{"session", session.value_or(NoSession)}};
@@ -88,7 +88,7 @@ std::optional<HTTPClientImplement::Result> HTTPClientImplement::GetResult() {
     Result result = std::move(results.front());
     results.pop_front();
     if (result.isLogin) {
-        loginPending = false;
+        _Logining = false;
         SendAction();
     }
     return result;

@@ -55,7 +55,7 @@ private:
     Text session;
     std::string baseURL;
     int32_t sequence = 0;
-    bool loginPending = false;
+    bool _Logining = false;  ///< From `Login` until its result has been handed out.
     bool tologout = false;
 };
 

@@ -1,0 +1,217 @@
+#include "framework/client/HTTPClient.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/client/Calls.h"
+#include "framework/client/GameClient.h"
+#include "support/ErrorOf.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using namespace Zarn;
+using Engine::HttpForm;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Reply = LoopbackServer::Reply;
+
+const std::string NoAnswer = "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD";
+
+struct IEcho {
+    void Say(const std::string& text) { heard += text; }
+    std::string heard;
+};
+BOOST_DESCRIBE_STRUCT(IEcho, (), (Say))
+
+class HttpConnection : public testing::Test {
+protected:
+    HttpConnection() {
+        server.On("/Login", Reply{"ok;key"});
+        server.On("/Action", Reply{"1;[]"});
+        line.SetUrl(server.Url());
+        client.RegisterClientApi<IEcho>(echo);
+        client.LoginResult.AddListener(nullptr, [this](const Text& error) { logins.push_back(error); });
+        client.NetworkError.AddListener(nullptr, [this](bool, const std::string& error) { errors.push_back(error); });
+    }
+
+    static HTTPClient& Connect(GameClient& client) {
+        client.AddComponent(std::make_unique<HTTPClient>(client));
+        return *client.GetComponent<HTTPClient>();
+    }
+
+    void RunUntil(const std::function<bool()>& done) {
+        ASSERT_TRUE(LoopbackServer::RunUntil(done, [this] { line.ProcessMessage(); }));
+    }
+
+    /// Long enough for a request that should not have been posted to arrive.
+    void Linger() {
+        RunUntil([frames = 0]() mutable { return ++frames > 50; });
+    }
+
+    void Drain() {
+        RunUntil([this] { return line.GetQueueSize() == 0; });
+    }
+
+    Text LogIn(const std::string& platformInfo = "") {
+        logins.clear();
+        client.Login("user", platformInfo);
+        RunUntil([this] { return !logins.empty(); });
+        return logins.at(0);
+    }
+
+    std::vector<std::string> Posted() {
+        std::vector<std::string> calls;
+        for (const auto& request : server.Requests("/Action")) {
+            calls.push_back(request.Field("session") + " " + request.Field("seq") + " " + request.Field("method"));
+        }
+        return calls;
+    }
+
+    LoopbackServer server;
+    GameClient client;
+    HTTPClient& line = Connect(client);
+    IEcho echo;
+    std::vector<Text> logins;
+    std::vector<std::string> errors;
+};
+
+TEST_F(HttpConnection, PostsOneCallAtATimeAndDeliversInOrder) {
+    EXPECT_EQ(LogIn("a&b"), std::nullopt);
+    EXPECT_EQ(server.Requests("/Login").at(0).form, (HttpForm{{"UserID", "user"}, {"PlatformInfo", "a&b"}}));
+
+    server.Hold("/Action");
+    server.Once("/Action", {R"(x;[{"Say":["a;"]},{"Say":["b"]}])", 500});
+    Send(line, "First", std::string("剑 +&"), Text(), true);
+    Send(line, "Second");
+    RunUntil([&] { return !Posted().empty(); });
+    line.Retry();
+    Linger();
+    EXPECT_THAT(Posted(), ElementsAre("key 1 First"));
+    EXPECT_EQ(line.GetQueueSize(), 2);
+
+    server.Release("/Action");
+    Drain();
+    EXPECT_EQ(server.Requests("/Action").at(0).form,
+              (HttpForm{{"session", "key"}, {"seq", "1"}, {"method", "First"}, {"params", R"(["剑 +&",null,true])"}}));
+    EXPECT_THAT(Posted(), ElementsAre("key 1 First", "key 2 Second"));
+    EXPECT_EQ(echo.heard, "a;b");
+}
+
+TEST_F(HttpConnection, AFailedLoginGivesItsTextAndNoSession) {
+    const std::pair<Reply, std::string> cases[] = {
+        {{"a;b;c"}, "a;b;c"}, {{"closed", 503}, "closed"}, {{""}, ""}, {{.dropped = true}, NoAnswer}};
+    for (const auto& [reply, error] : cases) {
+        server.Once("/Login", reply);
+        EXPECT_EQ(LogIn(), error);
+    }
+    EXPECT_EQ(server.Requests("/Login").at(0).form, (HttpForm{{"UserID", "user"}}));
+    Send(line, "Call");
+    Drain();
+    EXPECT_THAT(Posted(), ElementsAre("null 1 Call"));
+
+    line.SetUrl(LoopbackServer::RefusedUrl);
+    EXPECT_EQ(LogIn(), NoAnswer);
+}
+
+TEST_F(HttpConnection, AFailedCallIsReportedAndPostedAgainUnderItsNumber) {
+    LogIn();
+    for (const Reply& reply : {Reply{.dropped = true}, Reply{"busy", 502}, Reply{";[]"}}) {
+        server.Once("/Action", reply);
+    }
+    Send(line, "Call");
+    Drain();
+    EXPECT_THAT(errors, ElementsAre(NoAnswer, "busy", ";[]"));
+    EXPECT_EQ(Posted(), std::vector<std::string>(4, "key 1 Call"));
+}
+
+TEST_F(HttpConnection, AnEndedSessionIsReportedOnceAndDropsTheQueue) {
+    for (const char* code : {"ERROR=20", "ERROR=30", "ERROR=40"}) {
+        LogIn();
+        server.Once("/Action", {code});
+        Send(line, "Spend");
+        Send(line, "SpendMore");
+        Drain();
+    }
+    LogIn();
+    Send(line, "Fresh");
+    Drain();
+    EXPECT_THAT(errors, ElementsAre("ERROR=20", "ERROR=30", "ERROR=40"));
+    EXPECT_THAT(Posted(), ElementsAre("key 1 Spend", "key 1 Spend", "key 1 Spend", "key 1 Fresh"));
+}
+
+TEST_F(HttpConnection, ALoginIsAnsweredOnlyByItsOwnReplyAndHoldsCallsBack) {
+    LogIn();
+    logins.clear();
+    server.Hold("/Login");
+    server.Once("/Login", {"ok;new"});
+    Send(line, "InFlight");
+    Send(line, "Queued");
+    client.Login("user", "");
+    client.Login("ignored", "");
+    Send(line, "Later");
+    RunUntil([&] { return line.GetQueueSize() == 2; });
+    line.Retry();
+    Linger();
+    EXPECT_THAT(logins, IsEmpty());
+    EXPECT_THAT(Posted(), ElementsAre("key 1 InFlight"));
+
+    server.Release("/Login");
+    Drain();
+    EXPECT_THAT(logins, ElementsAre(std::nullopt));
+    EXPECT_EQ(server.Requests("/Login").size(), 2u);
+    EXPECT_THAT(Posted(), ElementsAre("key 1 InFlight", "new 2 Queued", "new 1 Later"));
+}
+
+TEST_F(HttpConnection, AMalformedReplyIsAnErrorAndItsEarlierCallsWait) {
+    LogIn();
+    const std::pair<std::string, std::string> cases[] = {
+        {"1;<html>", "malformed JSON"},
+        {"1;{}", "expected Array"},
+        {"1;" + std::string(100'000, '['), "nested deeper"},
+        {R"(1;[{"Say":["a"]},{"Say":5},{"Say":["lost"]}])", "invalid data"},
+        {R"(1;[{"Shout":[]},{"Say":[]},{"Say":[{}]},{"Say":["b"]}])", "method <Shout> not found"},
+        {"1;[]", "method <Say> param count not match"},
+        {"1;[]", "expected a text"},
+    };
+    for (const auto& [body, error] : cases) {
+        server.Once("/Action", {body});
+        Send(line, "Call");
+        EXPECT_THAT(ErrorOf([&] { Drain(); }), HasSubstr(error));
+        EXPECT_EQ(line.GetQueueSize(), 0);
+    }
+    EXPECT_EQ(echo.heard, "a");
+    Send(line, "Call");
+    Drain();
+    EXPECT_EQ(echo.heard, "ab");
+}
+
+TEST_F(HttpConnection, OnlyAnEmptySessionIsLoggedOut) {
+    LogIn();
+    client.Logout();
+    server.Once("/Login", {"ok;"});
+    LogIn();
+    Send(line, "Before");
+    client.Logout();
+    Send(line, "Dropped");
+    RunUntil([&] { return !server.Requests("/Logout").empty(); });
+    Linger();
+    EXPECT_THAT(Posted(), ElementsAre(" 1 Before"));
+    ASSERT_EQ(server.Requests("/Logout").size(), 1u);
+    EXPECT_EQ(server.Requests("/Logout")[0].form, (HttpForm{{"session", ""}}));
+}
+
+TEST_F(HttpConnection, ALogoutThatEndsLateLeavesTheNextSessionAlone) {
+    server.Once("/Login", {"ok;"});
+    LogIn();
+    server.Hold("/Logout");
+    LogIn();
+    server.Release("/Logout");
+    RunUntil([&] { return !server.Requests("/Logout").empty(); });
+    Linger();
+    Send(line, "Call");
+    Drain();
+    EXPECT_THAT(Posted(), ElementsAre("key 1 Call"));
+}
+
+}  // namespace
