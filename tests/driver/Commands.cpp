@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "driver/GameCalls.h"
 #include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
@@ -134,6 +135,11 @@ void SetPreference(Call& call) {
     }
 }
 
+void SendOperation(Call& call) {
+    const std::string name = call.Word();
+    call.answer.Append("calls", GameCalls::Send(name, call.rest.empty() ? "[]" : call.rest));
+}
+
 const std::map<std::string, void (*)(Call&)> Table = {
     {"frames", [](Call& call) { call.driver.Frames(call.Number<int>()); }},
     {"clock", [](Call& call) { call.driver.SetClock(call.Number<uint64_t>()); }},
@@ -152,6 +158,8 @@ const std::map<std::string, void (*)(Call&)> Table = {
     {"scene", [](Call& call) { call.driver.LoadScene(call.Rest()); }},
     {"pref", SetPreference},
     {"restart", [](Call& call) { call.driver.Restart(); }},
+    {"login", [](Call& call) { call.answer.Append("calls", GameCalls::Login()); }},
+    {"call", SendOperation},
 };
 
 /// Writes the answer, and tells whether the command was ok and free of faults.

@@ -1,7 +1,5 @@
 #include "driver/Driver.h"
 
-#include <cstdlib>
-
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/desktop/CurlTransport.h"
@@ -28,14 +26,6 @@ constexpr int NetworkMilliseconds = 1;
 /// Where the pointer rests, so that nothing is left lit by it.
 constexpr Vec2 OffCanvas = CanvasSize;
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tessk-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        throw Zarn::Error("cannot make the folder {}", pattern);
-    }
-    return pattern;
-}
-
 /// For an error: the last names of what can be reached.
 std::string ListControls() {
     std::string list;
@@ -48,9 +38,9 @@ std::string ListControls() {
 
 }  // namespace
 
-Driver::Driver(Options given) : options(std::move(given)), ownsDataDir(options.dataDir.empty()) {
-    if (ownsDataDir) {
-        options.dataDir = MakeTemporaryFolder();
+Driver::Driver(Options given) : options(std::move(given)) {
+    if (options.dataDir.empty()) {
+        options.dataDir = temporaryData.emplace().path;
     }
     std::filesystem::create_directories(options.dataDir);
     Folders::SetPersistent(options.dataDir);
@@ -80,10 +70,6 @@ void Driver::Close() {
     Backend::Install({});
     WallClock::Replace({});
     Folders::SetPersistent({});
-    if (ownsDataDir) {
-        std::error_code ignored;
-        std::filesystem::remove_all(options.dataDir, ignored);
-    }
 }
 
 void Driver::Frames(int count) {

@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "driver/Survey.h"
+#include "support/TemporaryFolder.h"
 
 namespace Engine::Desktop {
 class Window;
@@ -68,7 +69,7 @@ private:
     void Close();
 
     Options options;
-    bool ownsDataDir = false;
+    std::optional<TemporaryFolder> temporaryData;
     /// The Unix time that the clock was last set to, and the frames since.
     double clockBase = 0;
     int64_t clockFrames = 0;
