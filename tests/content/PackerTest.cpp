@@ -15,7 +15,13 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-using PackerChecks = ShippedContent;
+class PackerChecks : public ShippedContent {
+protected:
+    ~PackerChecks() override { fs::remove_all(scratch); }
+
+    const fs::path scratch = fs::path(testing::TempDir()) / ("tessk-packer-" + std::to_string(getpid()));
+};
+
 using T = Packer::Tables;
 
 struct Fault {
@@ -166,7 +172,7 @@ TEST_F(PackerChecks, Tutorials) {
 
 TEST_F(PackerChecks, FaultsInTheJsonAreNamedAndNothingIsPacked) {
     Packer::Sources sources = Sources();
-    sources.tables = fs::path(testing::TempDir()) / ("tessk-tables-" + std::to_string(getpid()));
+    sources.tables = scratch;
     Engine::Files::WriteFile(sources.tables / "DIVINATION_CONFIG.json", R"([
         {"Uuid": "00000000-0000-0000-0000-000000000001", "Add": {"ATK": 1}},
         {"Uuid": "00000000-0000-0000-0000-000000000001"},
@@ -174,12 +180,34 @@ TEST_F(PackerChecks, FaultsInTheJsonAreNamedAndNothingIsPacked) {
         {"Weight": -1}])");
     Packer::Findings findings;
     EXPECT_THAT(Packer::Pack(sources, findings), IsEmpty());
-    fs::remove_all(sources.tables);
     for (const char* finding : {"DIVINATION_CONFIG #1: Add.ATK is no field", "DIVINATION_CONFIG #2: Uuid is repeated",
                                 "DIVINATION_CONFIG #3: Uuid must not be empty",
                                 "DIVINATION_CONFIG #4: Weight cannot be read", "CARD_CONFIG (whole table): the file"}) {
         EXPECT_THAT(findings, Contains(StartsWith(finding)));
     }
+}
+
+TEST_F(PackerChecks, AssetsMustExistAndLevelMapsMatchTheirLayouts) {
+    const auto writeMap = [&](const std::string& layout, const std::string& points) {
+        Engine::Files::WriteFile(scratch / "BattleMap" / (layout + ".xml"), R"(<Template><Object><Image name="Point0"/>)" + points + "</Object></Template>");
+    };
+    const std::string twoSteps = R"(<Image name="Point1" ParentPoint="../Point0"/>
+        <Image name="Point2"><Behaviour type="WayPoint" ParentPoint="../Point1"/></Image>)";
+    writeMap("trail", twoSteps);
+    writeMap("brook", twoSteps + R"(<Image name="Point3" ParentPoint="../Point1 ../Point2"/>)");
+    writeMap("fork", twoSteps);
+    Engine::Files::WriteFile(scratch / "Icon/pay_1.svg", "<svg/>");
+
+    Packer::Findings findings;
+    Packer::CheckPictures(Tables(), {scratch}, findings);
+    Packer::CheckTemplates(Tables(), {scratch}, findings);
+    EXPECT_THAT(findings, testing::IsSupersetOf({
+        "PAYMENT_CONFIG 2: Icon needs the asset Icon/pay_2.svg",
+        "MAP_NODE_CONFIG 1.1.2: MapSharp has a template whose Point3 differs from the layout",
+        "MAP_NODE_CONFIG 1.1.3: MapSharp needs 5 way points in its template",
+        "MAP_NODE_CONFIG 1.1.4: MapSharp needs the asset BattleMap/ridge.xml"}));
+    EXPECT_THAT(findings, testing::Not(Contains(StartsWith("PAYMENT_CONFIG 1:"))));
+    EXPECT_THAT(findings, testing::Not(Contains(StartsWith("MAP_NODE_CONFIG 1.1.1:"))));
 }
 
 TEST(Layouts, EveryRouteMustLeadForwardsToABoss) {

@@ -18,6 +18,12 @@ std::string Pack(const Sources& sources, Findings& findings) {
     }
     const Tables tables(content, ParseLayouts(Engine::Files::ReadFile(sources.layouts)));
     CheckTables(tables, findings);
+    if (!sources.assets.empty()) {
+        CheckPictures(tables, sources.assets, findings);
+    }
+    if (sources.checkTemplates) {
+        CheckTemplates(tables, sources.assets, findings);
+    }
     if (!findings.empty()) {
         return {};
     }
