@@ -189,7 +189,8 @@ TEST_F(PackerChecks, FaultsInTheJsonAreNamedAndNothingIsPacked) {
 
 TEST_F(PackerChecks, AssetsMustExistAndLevelMapsMatchTheirLayouts) {
     const auto writeMap = [&](const std::string& layout, const std::string& points) {
-        Engine::Files::WriteFile(scratch / "BattleMap" / (layout + ".xml"), R"(<Template><Object><Image name="Point0"/>)" + points + "</Object></Template>");
+        Engine::Files::WriteFile(scratch / "BattleMap" / (layout + ".xml"),
+                                 R"(<Template><Object><Image name="Point0"/>)" + points + "</Object></Template>");
     };
     const std::string twoSteps = R"(<Image name="Point1" ParentPoint="../Point0"/>
         <Image name="Point2"><Behaviour type="WayPoint" ParentPoint="../Point1"/></Image>)";
@@ -201,11 +202,11 @@ TEST_F(PackerChecks, AssetsMustExistAndLevelMapsMatchTheirLayouts) {
     Packer::Findings findings;
     Packer::CheckPictures(Tables(), {scratch}, findings);
     Packer::CheckTemplates(Tables(), {scratch}, findings);
-    EXPECT_THAT(findings, testing::IsSupersetOf({
-        "PAYMENT_CONFIG 2: Icon needs the asset Icon/pay_2.svg",
-        "MAP_NODE_CONFIG 1.1.2: MapSharp has a template whose Point3 differs from the layout",
-        "MAP_NODE_CONFIG 1.1.3: MapSharp needs 5 way points in its template",
-        "MAP_NODE_CONFIG 1.1.4: MapSharp needs the asset BattleMap/ridge.xml"}));
+    EXPECT_THAT(findings, testing::IsSupersetOf(
+                              {"PAYMENT_CONFIG 2: Icon needs the asset Icon/pay_2.svg",
+                               "MAP_NODE_CONFIG 1.1.2: MapSharp has a template whose Point3 differs from the layout",
+                               "MAP_NODE_CONFIG 1.1.3: MapSharp needs 5 way points in its template",
+                               "MAP_NODE_CONFIG 1.1.4: MapSharp needs the asset BattleMap/ridge.xml"}));
     EXPECT_THAT(findings, testing::Not(Contains(StartsWith("PAYMENT_CONFIG 1:"))));
     EXPECT_THAT(findings, testing::Not(Contains(StartsWith("MAP_NODE_CONFIG 1.1.1:"))));
 }

@@ -10,7 +10,7 @@ namespace Packer {
 struct Sources {
     std::filesystem::path tables;   ///< The folder of JSON tables.
     std::filesystem::path layouts;  ///< The description of the level layouts.
-    AssetFolders assets;  ///< With none, no asset is looked for.
+    AssetFolders assets;            ///< With none, no asset is looked for.
     bool checkTemplates = false;
 };
 

@@ -11,11 +11,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array SwordPoses = {"bigbust_stand",  "bigbust_fight",   "bigbust_dying", "bigbust_morden", "bigbust_ultimate",
-                                   "allbust_morden", "smallbust_stand", "fight_head",    "head",           "texie_xie"};
+constexpr std::array SwordPoses = {
+    "bigbust_stand",  "bigbust_fight",   "bigbust_dying", "bigbust_morden", "bigbust_ultimate",
+    "allbust_morden", "smallbust_stand", "fight_head",    "head",           "texie_xie"};
 constexpr std::array EnemyPoses = {"bigbust_fight", "fight_head"};
 
-std::optional<fs::path> RequireFile(const AssetFolders& folders, const Subject& subject, std::string_view field, const std::string& name) {
+std::optional<fs::path> RequireFile(const AssetFolders& folders, const Subject& subject, std::string_view field,
+                                    const std::string& name) {
     for (const fs::path& folder : folders) {
         if (fs::is_regular_file(folder / name)) {
             return folder / name;
@@ -49,13 +51,16 @@ void CheckWayPoints(const fs::path& file, const Layout& layout, const Subject& s
         }
     }
     const auto points = document.select_nodes("/Template/*/*[starts-with(@name, 'Point')]");
-    if (!subject.Require(points.size() == parents.size(), "MapSharp", fmt::format("needs {} way points in its template", parents.size()))) {
+    if (!subject.Require(points.size() == parents.size(), "MapSharp",
+                         fmt::format("needs {} way points in its template", parents.size()))) {
         return;
     }
     for (size_t point = 0; point < parents.size(); ++point) {
         const pugi::xml_node element = points[point].node();
-        const bool matches = element.attribute("name").value() == name(point) && (point == 0 || ParentsOf(element) == parents[point]);
-        subject.Require(matches, "MapSharp", fmt::format("has a template whose {} differs from the layout", name(point)));
+        const bool matches =
+            element.attribute("name").value() == name(point) && (point == 0 || ParentsOf(element) == parents[point]);
+        subject.Require(matches, "MapSharp",
+                        fmt::format("has a template whose {} differs from the layout", name(point)));
     }
 }
 
@@ -91,7 +96,8 @@ void CheckPictures(const Tables& tables, const AssetFolders& folders, Findings& 
         picture("PAYMENT_CONFIG", product.Index, "Icon", "Icon/" + product.Icon);
     }
     for (const auto& dialogue : tables.dialogues) {
-        picture("DIALOGUE_CONFIG", dialogue.DialogueId, "DialogueId", fmt::format("Backdrop/story{}", dialogue.DialogueId));
+        picture("DIALOGUE_CONFIG", dialogue.DialogueId, "DialogueId",
+                fmt::format("Backdrop/story{}", dialogue.DialogueId));
     }
     for (const auto& scene : tables.teaScenes) {
         picture("CHATTEA_SCENE_CONFIG", scene.Index, "Index", fmt::format("Backdrop/tea{}", scene.Index));
