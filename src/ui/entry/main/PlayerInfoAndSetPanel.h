@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/toolkit/Sound.h"
+#include "ui/toolkit/ZarnBehaviour.h"
+
+/// The player panel. Its two tabs hold the player's profile and the sound settings.
+class PlayerInfoAndSetPanel : public ZarnBehaviour {
+public:
+    void UpdateAvatar();
+    void UpdateBattle();
+
+    void PlayerInfoButtonClick() { ShowTab(true); }
+    void OptionsButtonClick() { ShowTab(false); }
+    /// Sends the battle slogan.
+    void OkButtonClick();
+    /// Switches (QieHuan) the account.
+    void QieHuanButtonClick();
+    /// Switches a kind of sound (ShengYin) on or off: 1 music, 2 effects, 3 voices.
+    void ShengYinButtonClick(int ShengYinId);
+
+private:
+    friend Engine::TemplateAccess<PlayerInfoAndSetPanel>;
+
+    void OnCreated() override;
+    void Close();
+    void ShowTab(bool profile);
+    void ShowRecord(const std::string& row, uint32_t wins, uint32_t losses);
+    void SetUpSound(Sound::Kind kind);
+    void ShowSwitch(Sound::Kind kind);
+
+    Ref<Toggle> _playerInfoButton;
+    Ref<Toggle> _optionsButton;
+    /// The battle slogan (XuanYan).
+    Ref<InputField> InputXuanYanText;
+    /// By kind of sound.
+    std::array<Ref<Button>, 3> soundButtons;
+    std::array<Ref<Slider>, 3> soundSliders;
+    /// The faces of a sound button: on and off.
+    std::array<Sprite, 2> ShengYinButtonSprite;
+};

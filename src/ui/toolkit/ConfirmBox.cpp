@@ -1,0 +1,38 @@
+#include "ui/toolkit/ConfirmBox.h"
+
+#include "ui/toolkit/NewbieGuide.h"
+
+TEMPLATE_BEHAVIOUR(ConfirmBox, ZarnBehaviour, Answer);
+
+namespace {
+
+constexpr float ConfirmX = 235;
+constexpr float CancelX = -253;
+
+}  // namespace
+
+void ConfirmBox::Show(const std::string& text, ConfirmAction action) {
+    SetText("Text", text);
+    actionConfirm = std::move(action);
+    At("Confirm")->anchoredPosition.x = actionConfirm ? ConfirmX : 0;
+    At("Cancel")->anchoredPosition.x = CancelX;
+    At("Cancel")->SetActive(actionConfirm != nullptr);
+    SetActive(true);
+}
+
+void ConfirmBox::Withdraw() {
+    if (std::exchange(actionConfirm, {})) {
+        SetActive(false);
+    }
+}
+
+void ConfirmBox::Answer(bool confirmed) {
+    const ConfirmAction action = std::exchange(actionConfirm, {});
+    SetActive(false);
+    if (confirmed && Guide()) {
+        Guide()->HideBackground();
+    }
+    if (action) {
+        action(confirmed);
+    }
+}

@@ -1,0 +1,3 @@
+#include "ui/toolkit/DialogView.h"
+
+TEMPLATE_BEHAVIOUR(DialogView, ZarnBehaviour, Close);

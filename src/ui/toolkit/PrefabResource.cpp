@@ -1,0 +1,32 @@
+#include "ui/toolkit/PrefabResource.h"
+
+namespace PrefabResource {
+namespace {
+
+Ref<Object> Create(const std::string& name, const Ref<Object>& parent) {
+    const Ref<Object> made = Instantiate("Prefab/UI/" + name, parent);
+    made->name = name;
+    made->scale = {1, 1};
+    made->anchorMin = {0, 0};
+    made->anchorMax = {1, 1};
+    made->SetOffsets({}, {});
+    return made;
+}
+
+}  // namespace
+
+Ref<Object> LoadResource(const std::string& name, const Ref<Object>& parent) {
+    const Ref<Object> made = Create(name, parent);
+    made->SetActive(true);
+    return made;
+}
+
+Sequence IELoadResource(std::string name, Ref<Object> parent) {
+    co_await NextFrame();
+    if (parent) {
+        Create(name, parent);
+        Assets::ReleaseUnused();
+    }
+}
+
+}  // namespace PrefabResource

@@ -1,0 +1,21 @@
+#include "ui/toolkit/Toast.h"
+
+TEMPLATE_BEHAVIOUR(Toast, Behaviour, MessageText, MessageShowTime, MessageFadeTime);
+
+void Toast::Show(const std::string& text) {
+    MessageText->text = text;
+    MessageBegin = Time::Now();
+    MessageEnd = MessageBegin + MessageShowTime + MessageFadeTime;
+    object->alpha = 1;
+    SetActive(true);
+}
+
+void Toast::OnFrame() {
+    const double now = Time::Now();
+    if (MessageEnd < now) {
+        SetActive(false);
+        return;
+    }
+    const double fromNearerEnd = std::min(now - MessageBegin, MessageEnd - now);
+    object->alpha = std::min(1.f, static_cast<float>(fromNearerEnd) / MessageFadeTime);
+}

@@ -1,0 +1,3 @@
+#include "ui/toolkit/ZarnBehaviour.h"
+
+TEMPLATE_BEHAVIOUR(ZarnBehaviour, Behaviour);
