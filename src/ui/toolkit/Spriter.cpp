@@ -23,7 +23,7 @@ void ClearHolder(const Ref<Object>& holder) {
 }
 
 Ref<Object> CreatePortrait(const Ref<Object>& holder, const std::string& pose, const std::string& codeName) {
-    return Instantiate("Prefab/Sword/" + pose, holder, {{"code", codeName}});
+    return Instantiate("Prefab/Sword/Portrait", holder, {{"code", codeName}, {"pose", pose}});
 }
 
 float CrossFadeShare(int step) {

@@ -1,0 +1,3 @@
+#include "ui/toolkit/TapArea.h"
+
+TEMPLATE_BEHAVIOUR(TapArea, Image, onClick);
