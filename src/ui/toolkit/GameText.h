@@ -25,9 +25,9 @@ inline constexpr auto SmithName = "冶翁";
 inline constexpr auto CreatErrorMsg = "当前用户名已被使用，请重新输入。";
 inline constexpr auto NameLengthBuZu = "名字长度不足。";  ///< Too short.
 inline constexpr auto NameIsNull = "名字不能为空";
-inline constexpr auto NameIsPingBi = "当前昵称内带有屏蔽字，请重新输入。";  ///< Holds a blocked word.
+inline constexpr auto NameIsPingBi = "当前昵称内带有屏蔽字，请重新输入。";          ///< Holds a blocked word.
 inline constexpr auto NameIsHaveKong = "当前输入的名称内含有特殊字符请重新输入！";  ///< Holds a blank.
-inline constexpr auto ShuJuError = "数据下载失败，是否重新下载？";  ///< The content download failed.
+inline constexpr auto ShuJuError = "数据下载失败，是否重新下载？";                  ///< The content download failed.
 inline constexpr auto NetworkError = "网络错误，获取数据失败";
 inline constexpr auto ConnectionError = "当前服务器连接错误，请重新登录";
 inline constexpr auto Logined = "当前账号已被登录，请确认后重新登录";  ///< Logged in elsewhere.
@@ -66,7 +66,7 @@ inline constexpr auto IsExpediting = "该刀剑正在远征中";
 inline constexpr auto FullUpExecu = "补充体力需花费";  ///< Refilling action points.
 
 // Sword card: gems, skills, lock
-inline constexpr auto CoverPlugin = "当前琳琅将被销毁，是否装备？";  ///< Replacing a gem.
+inline constexpr auto CoverPlugin = "当前琳琅将被销毁，是否装备？";    ///< Replacing a gem.
 inline constexpr auto CoverShayi = "原来的杀意会被销毁， 是否覆盖？";  ///< Replacing a skill.
 /// Built once, from the tuning values in use at that moment.
 const std::string& ResetGemAttr();
@@ -105,7 +105,9 @@ inline constexpr auto NeedSword = "至少添加一把刀剑，作为随行刀剑
 inline constexpr auto SceneIsNotOpen = "不可在未开启场景中进行茶会哦!";
 inline constexpr auto TeaPartyIsNotOpen = "当前刀剑解锁便装立绘需花费";
 inline const std::string InsufficientTeaPartyCount = std::string("当前茶会次数不够，") + FullUpCardTeaPartyCount;
-inline constexpr auto UpToIntimacyLimit = "亲密度已达该刀剑当前等级上限将无法获得亲密度，刀剑亲密度等级解锁条件为「应手-1级、得心-20级、通灵-45级、入魂-55级」， 是否继续？";
+inline constexpr auto UpToIntimacyLimit =
+    "亲密度已达该刀剑当前等级上限将无法获得亲密度，刀剑亲密度等级解锁条件为「应手-1级、得心-20级、通灵-45级、入魂-"
+    "55级」， 是否继续？";
 inline constexpr auto ExIsOpen = "该刀剑已开启觉醒立绘！";  ///< Awakened.
 inline constexpr auto NeedSthToUnlockScene = "解锁该场景需";
 inline constexpr auto NeedLvToUnlockScene = "解锁该场景需玩家等级达到{0}级";
@@ -117,13 +119,13 @@ inline constexpr auto Level = "{0}级";
 inline constexpr auto TeamWanChengExpedition = "本次远征已结束！";  ///< Finished.
 inline constexpr auto TeamIsExpedition = "队伍{0}正在远征中，不能开始。";
 inline constexpr auto NoHaveTeam = "队伍{0}没有队员，不能开始。";
-inline constexpr auto NoDuiZhang = "没有队长，不能开始";  ///< No leader.
-inline constexpr auto TeamLevelBuZu = "队伍{0}等级不足，不能开始。";  ///< Too low.
-inline constexpr auto FuBenBuZu = "需通关地图：{0}";  ///< Map not cleared.
-inline constexpr auto ExpedQingZhiGuiHuan = "强制归还将无法获得已出征的奖励，是否继续？";  ///< Recall.
+inline constexpr auto NoDuiZhang = "没有队长，不能开始";                                          ///< No leader.
+inline constexpr auto TeamLevelBuZu = "队伍{0}等级不足，不能开始。";                              ///< Too low.
+inline constexpr auto FuBenBuZu = "需通关地图：{0}";                                              ///< Map not cleared.
+inline constexpr auto ExpedQingZhiGuiHuan = "强制归还将无法获得已出征的奖励，是否继续？";         ///< Recall.
 inline constexpr auto NoMoneyBuNengQuickExped = "需要花费{0}符，您的符不足，无法进行疾驰行军。";  ///< Cannot pay.
 inline constexpr auto HuaMoneyQuickExped = "是否花费{0}符，进行疾驰行军！";  ///< The price question.
-inline constexpr auto TeamNoXingDongLi = "队伍{0}体力不足，不能开始。";  ///< No action points.
+inline constexpr auto TeamNoXingDongLi = "队伍{0}体力不足，不能开始。";      ///< No action points.
 inline constexpr auto OutOfCardAmount = "超出刀剑数量上限，不能进行战斗！";
 inline constexpr auto NoHaveExp = "选定部队中，刀剑等级总和已超出奖励等级上限，继续将无法获得经验及刀剑，是否出战？";
 inline constexpr auto FoundGem = "哎呦，运气不错，发现了新资源";
@@ -131,9 +133,10 @@ inline constexpr auto FoundNewCard = "太开心了，有新伙伴加入！";
 
 // Divination
 /// Money held, and the price of a peek.
-inline constexpr auto HuaMoneyFanPai = "剩余 <color=#FFE309>符×{0}</color> 消耗 <color=#FFE309>符×{1}</color> 可窥视所有签文。";
+inline constexpr auto HuaMoneyFanPai =
+    "剩余 <color=#FFE309>符×{0}</color> 消耗 <color=#FFE309>符×{1}</color> 可窥视所有签文。";
 inline constexpr auto IsHuaMoneyFanPai = "是否消耗{0}符进行窥视，可翻开全部签文。";  ///< The price question.
-inline constexpr auto NoMoneyBuNengKuiShi = "您的符不足，无法进行窥视。";  ///< Cannot pay.
+inline constexpr auto NoMoneyBuNengKuiShi = "您的符不足，无法进行窥视。";            ///< Cannot pay.
 
 /// Why a team is closed: level 5, team 2 first, the price, team 3 first.
 extern const Pages OpenTeam;
@@ -156,25 +159,37 @@ extern const Pages DuiZhangLevelOpen;
 extern const Pages MainTalkerContents1, MainTalkerCardIds1, MainTalkerContents2;
 
 // The story map
-extern const Pages FightTalkerContents1, FightTalkerContents2, FightTalkerContents3, FightTalkerContents4, FightTalkerContents5, FightTalkerContents6, FightTalkerContents7, FightTalkerContents8, FightTalkerCardIds1, FightTalkerContents9, FightTalkerCardIds2, FightTalkerContents10, FightTalkerCardIds3, FightTalkerContents11, FightTalkerCardIds4, FightTalkerContents12;
+extern const Pages FightTalkerContents1, FightTalkerContents2, FightTalkerContents3, FightTalkerContents4,
+    FightTalkerContents5, FightTalkerContents6, FightTalkerContents7, FightTalkerContents8, FightTalkerCardIds1,
+    FightTalkerContents9, FightTalkerCardIds2, FightTalkerContents10, FightTalkerCardIds3, FightTalkerContents11,
+    FightTalkerCardIds4, FightTalkerContents12;
 
 // The forge
-extern const Pages ForgeTalkerContents1, ForgeTalkerContents2, ForgeTalkerContents3, ForgeTalkerContents4, ForgeTalkerContents5, ForgeTalkerContents6, ForgeTalkerContents7;
+extern const Pages ForgeTalkerContents1, ForgeTalkerContents2, ForgeTalkerContents3, ForgeTalkerContents4,
+    ForgeTalkerContents5, ForgeTalkerContents6, ForgeTalkerContents7;
 
 // Teams
-extern const Pages TeamTalkerContents1, TeamTalkerContents2, TeamTalkerContents3, TeamTalkerContents4, TeamTalkerContents5, TeamTalkerContents6, TeamTalkerContents7, TeamTalkerContents8;
+extern const Pages TeamTalkerContents1, TeamTalkerContents2, TeamTalkerContents3, TeamTalkerContents4,
+    TeamTalkerContents5, TeamTalkerContents6, TeamTalkerContents7, TeamTalkerContents8;
 
 // Expeditions
-extern const Pages ExpetionTalkerContents1, ExpetionTalkerContents3, ExpetionTalkerContents4, ExpetionTalkerContents5, ExpetionTalkerContents6, ExpetionTalkerContents7, ExpetionTalkerContents8, ExpetionTalkerContents9, ExpetionTalkerContents10, ExpetionTalkerContents11, ExpetionTalkerContents12;
+extern const Pages ExpetionTalkerContents1, ExpetionTalkerContents3, ExpetionTalkerContents4, ExpetionTalkerContents5,
+    ExpetionTalkerContents6, ExpetionTalkerContents7, ExpetionTalkerContents8, ExpetionTalkerContents9,
+    ExpetionTalkerContents10, ExpetionTalkerContents11, ExpetionTalkerContents12;
 
 // The tea party
-extern const Pages TeaPartyTalkerContents1, TeaPartyTalkerContents2, TeaPartyTalkerContents3, TeaPartyTalkerContents4, TeaPartyTalkerContents5, TeaPartyTalkerContents6, TeaPartyTalkerContents7, TeaPartyTalkerContents8;
+extern const Pages TeaPartyTalkerContents1, TeaPartyTalkerContents2, TeaPartyTalkerContents3, TeaPartyTalkerContents4,
+    TeaPartyTalkerContents5, TeaPartyTalkerContents6, TeaPartyTalkerContents7, TeaPartyTalkerContents8;
 
 // Devouring
-extern const Pages RefineryTalkerContents1, RefineryTalkerContents2, RefineryTalkerContents3, RefineryTalkerContents4, RefineryTalkerContents5;
+extern const Pages RefineryTalkerContents1, RefineryTalkerContents2, RefineryTalkerContents3, RefineryTalkerContents4,
+    RefineryTalkerContents5;
 
 // Gems
-extern const Pages GemCombineTalkerContents1, GemCombineTalkerContents2, GemCombineTalkerContents3, GemCombineTalkerContents4, GemCombineTalkerContents5, GemCombineTalkerContents6, GemCombineTalkerContents7, GemCombineTalkerContents8, GemCombineTalkerContents9, GemCombineTalkerContents10, GemCombineTalkerContents11, GemCombineTalkerContents12;
+extern const Pages GemCombineTalkerContents1, GemCombineTalkerContents2, GemCombineTalkerContents3,
+    GemCombineTalkerContents4, GemCombineTalkerContents5, GemCombineTalkerContents6, GemCombineTalkerContents7,
+    GemCombineTalkerContents8, GemCombineTalkerContents9, GemCombineTalkerContents10, GemCombineTalkerContents11,
+    GemCombineTalkerContents12;
 
 // The book, quests and the healing touch
 extern const Pages IlluTalkerContents1, IlluTalkerContents2, QuestTalkerContents, MoCardTalkerContents1;

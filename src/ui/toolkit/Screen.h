@@ -1,6 +1,7 @@
 #pragma once
 
 // What every screen's source file needs; its header needs only ZarnBehaviour.h. See docs/screens.md.
+#include "framework/core/Error.h"
 #include "ui/toolkit/Formats.h"
 #include "ui/toolkit/Game.h"
 #include "ui/toolkit/GameText.h"

@@ -12,7 +12,7 @@ using Callback = std::function<void()>;
 /// go when it is destroyed.
 class ZarnBehaviour : public Behaviour, public Zarn::ListenerOwner {
 protected:
-    void OnDestroyed() override { ClearAllListener(); }
+    void OnDestroyed() override { TearDownListeners(); }
 
     /// Shows a text or a number in the label at that path.
     template <class Value>
