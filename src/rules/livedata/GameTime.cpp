@@ -5,7 +5,7 @@
 namespace GameTime {
 
 uint64_t Now() {
-    return Zarn::Utils::ToTimestamp(Zarn::Utils::Now());
+    return Zarn::Utils::CurrentTimestamp();
 }
 
 bool SameMonth(uint64_t first, uint64_t second) {
