@@ -1,0 +1,79 @@
+#include "ui/entry/AnnouncementView.h"
+
+#include "engine/services/Address.h"
+#include "framework/platform/ClientApi.h"
+#include "ui/entry/main/MainUIManager.h"
+#include "ui/toolkit/PrefabResource.h"
+
+TEMPLATE_BEHAVIOUR(AnnouncementView, Behaviour, webView, emptyNotice, failedNotice, backButton, forwardButton, OnBack, OnForward, OnClose);
+
+namespace {
+
+constexpr float ShowAgainSeconds = 0.2f;
+
+}  // namespace
+
+void AnnouncementView::OpenAnnouncementView() {
+    if (!_instance) {
+        _instance = PrefabResource::Load<AnnouncementView>("AnnouncementView", MainUI()->dialogView);
+    }
+    MainUI()->ShowDialogViewMask(true);
+    _instance->SetActive(true);
+    _instance->webView->Show();
+
+    const std::string& URL = ClientApi::AnnouncementUrl();
+    _instance->emptyNotice->SetActive(URL.empty());
+    if (!URL.empty()) {
+        _instance->Load(URL);
+    }
+}
+
+void AnnouncementView::Load(const std::string& url) {
+    const bool hasScheme = url.find("https://") != std::string::npos || url.find("http://") != std::string::npos;
+    webView->Load(hasScheme ? url : "https://" + url);
+}
+
+void AnnouncementView::OnCreated() {
+    webView->onMessage = [this](const Engine::WebView::Message& message) { OnMessage(message); };
+    webView->onLoadBegin.Add(this, [this](const std::string& url) {
+        currentURL = url;
+        failedNotice->SetActive(false);
+    });
+    webView->onLoadFailed.Add(this, [this](const std::string&) { failedNotice->SetActive(true); });
+}
+
+void AnnouncementView::OnFrame() {
+    backButton->SetActive(webView->CanGoBack());
+    forwardButton->SetActive(webView->CanGoForward());
+}
+
+void AnnouncementView::OnPaused(bool paused) {
+    Log::Debug("announcements at {}: {}", currentURL, paused ? "paused" : "resumed");
+    if (paused) {
+        StopAllSequences();
+        webView->Hide();
+    } else {
+        DelayShow();
+    }
+}
+
+void AnnouncementView::OnMessage(const Engine::WebView::Message& message) {
+    if (message.path != "URL" || !message.arguments.contains("href")) {
+        return;
+    }
+    webView->Hide();
+    Engine::Address::Open("https://" + message.arguments.at("href"));
+    DelayShow();
+}
+
+void AnnouncementView::DelayShow() {
+    After(ShowAgainSeconds, [this] { webView->Show(); });
+}
+
+void AnnouncementView::OnClose() {
+    MainUI()->ShowDialogViewMask(false);
+    SetActive(false);
+    _instance = {};
+    object->Destroy();
+    Assets::ReleaseUnused();
+}

@@ -1,0 +1,40 @@
+#include "ui/entry/NetErrorBox.h"
+
+#include "ui/toolkit/Screen.h"
+
+TEMPLATE_BEHAVIOUR(NetErrorBox, ZarnBehaviour, msgText, retryBtn, cancelBtn, okBtn);
+
+void NetErrorBox::Show(const std::string& error, Callback retryAction, Callback cancelAction, Callback okAction) {
+    if (!netErrorBox) {
+        netErrorBox = PrefabResource::Load<NetErrorBox>("NetErrorBox", {});
+    }
+    NetErrorBox& box = *netErrorBox;
+    box.msgText->text = error;
+    box.Offer(box.retryBtn, std::move(retryAction));
+    box.Offer(box.cancelBtn, std::move(cancelAction));
+    box.Offer(box.okBtn, std::move(okAction));
+    box.SetActive(true);
+}
+
+void NetErrorBox::ShowBB(const std::string& error, Callback retryAction, Callback cancelAction, Callback okAction) {
+    if (error == "ERROR=20" || error == "ERROR=30") {
+        Show(GameText::ConnectionError, {}, {}, std::move(okAction));
+    } else if (error == "ERROR=40") {
+        Show(GameText::Logined, {}, {}, std::move(okAction));
+    } else {
+        Show(GameText::NetworkError, std::move(retryAction), std::move(cancelAction), {});
+    }
+}
+
+void NetErrorBox::OnNetworkError(bool /*retry*/, const std::string& error) {
+    ShowBB(error, [] { Game::Connection().Retry(); }, World::Quit, [] { Scenes::Load("Login"); });
+}
+
+void NetErrorBox::Offer(const Ref<Button>& button, Callback action) {
+    button->SetActive(action != nullptr);
+    button->onClick.Clear(this);
+    button->onClick.Add(this, [this, action = std::move(action)] {
+        Close();
+        action();
+    });
+}

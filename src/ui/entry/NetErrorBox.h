@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/toolkit/ZarnBehaviour.h"
+
+/// The one box for failures of the connection and of the logins. A later failure replaces an earlier one.
+class NetErrorBox : public ZarnBehaviour {
+public:
+    /// Offers the buttons whose actions are given.
+    static void Show(const std::string& error, Callback retryAction, Callback cancelAction, Callback okAction);
+    /// Chooses its text and buttons itself, by the error.
+    static void ShowBB(const std::string& error, Callback retryAction, Callback cancelAction, Callback okAction);
+    /// The listener of the client's `NetworkError`.
+    static void OnNetworkError(bool retry, const std::string& error);
+
+    void Close() { SetActive(false); }
+
+private:
+    friend Engine::TemplateAccess<NetErrorBox>;
+
+    void Offer(const Ref<Button>& button, Callback action);
+
+    static inline Ref<NetErrorBox> netErrorBox;
+
+    Ref<Text> msgText;
+    Ref<Button> retryBtn;
+    Ref<Button> cancelBtn;
+    Ref<Button> okBtn;
+};
