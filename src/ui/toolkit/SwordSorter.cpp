@@ -51,7 +51,7 @@ std::vector<Guid> SortByWeight(Swords& swords, const std::vector<WT>& kinds) {
 
 PickerTabs GetItemValues(const ItemCondition& condition, const std::vector<WT>& defaultWT) {
     Swords swords;
-    for (const auto& card : TesskGameClient::Default().LiveData().GetByType<CARD_DATA>()) {
+    for (const auto& card : TesskGameClient::Default().LiveData().GetEnumerable<CARD_DATA>()) {
         if (!condition || condition(*card)) {
             swords.push_back(LiveDataCommon::UpdateSwordExe(card));
         }

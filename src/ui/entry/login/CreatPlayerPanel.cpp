@@ -12,7 +12,7 @@ namespace {
 
 /// The starting swords, each with the instrument that stands for its voice.
 const std::map<uint16_t, std::string> ShengYouString{
-    {10013, "X"}, {10016, "X"}, {10034, "X"}, {10035, "X"}, {10037, "X"}, {10038, "X"}, {10039, "X"},
+    {10013, "阮 · 沉稳如山"}, {10016, "碰铃 · 清脆如月"}, {10034, "排箫 · 轻快如风"}, {10035, "琵琶 · 激越如潮"}, {10037, "竹笛 · 清正如松"}, {10038, "箜篌 · 幽远如夜"}, {10039, "陶埙 · 灵动如燕"},
 };
 
 constexpr size_t SwordsOffered = 5;
