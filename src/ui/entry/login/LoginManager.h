@@ -20,7 +20,7 @@ public:
     void ShowConfirm(const std::string& text, ConfirmAction action = {});
 
     void OnLoginResult(const Zarn::Text& error);
-    void OnGetAvatarResult(const std::vector<Zarn::Guid>& UUIDs, const std::vector<std::string>& Types,
+    void OnGetAvatarResult(const std::vector<Guid>& UUIDs, const std::vector<std::string>& Types,
                            const std::vector<std::string>& Datas);
     /// Leaves for the main scene.
     static void LoginGame();

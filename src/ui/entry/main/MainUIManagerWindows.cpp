@@ -1,5 +1,9 @@
 // Every call that the main screen makes to the windows and screens of the other folders.
 
+#include "framework/platform/ClientApi.h"
+#include "ui/entry/AnnouncementView.h"
+#include "ui/entry/NetErrorBox.h"
+#include "ui/entry/login/ServerPanel.h"
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/toolkit/Screen.h"
 
@@ -13,11 +17,20 @@ void MainUIManager::ShowPaymentView(int /*tabIndex*/) {}
 
 void MainUIManager::ShowGiftBox() {}
 
-void MainUIManager::ShowAnnouncementView() {}
+void MainUIManager::ShowAnnouncementView() {
+ AnnouncementView::OpenAnnouncementView();
+}
 
-void MainUIManager::ListenForNetworkErrors() {}
+void MainUIManager::ListenForNetworkErrors() {
+ Game::Client().NetworkError.AddListener(this, NetErrorBox::OnNetworkError, true);
+}
 
-void MainUIManager::ReportSignIn() {}
+void MainUIManager::ReportSignIn() {
+ if (const std::string serverId = std::exchange(ServerPanel::AnalyticsServerId, {}); !serverId.empty()) {
+ const auto player = Game::Player();
+ Analytics::SignIn(serverId, player->Name.value_or(""), player->Level, ClientApi::PlatformUserID());
+ }
+}
 
 Ref<Object> MainUIManager::SmithFigure() {
     return {};
