@@ -25,6 +25,8 @@ public:
     /// Refuses to run while there is a save file that is not loaded, because it would be overwritten.
     void SendData(const std::string& MethodName, const Arguments& Params) override;
 
+    const std::filesystem::path& SaveFile() const { return DataPath; }
+
 private:
     /// Hands the server's calls straight to the client's receivers. It keeps no books and refuses no spend.
     class ServerProxy final : public IServerProxy {

@@ -108,9 +108,9 @@ void ServerPanel::Login() {
         if (!local) {
             throw;
         }
-        Log::Error("{}: {}", local->DataPath.string(), error.what());
+        Log::Error("{}: {}", local->SaveFile().string(), error.what());
         MaskObj->SetActive(false);
-        NetErrorBox::Show(fmt::format("存档无法读取或写入，文件未作改动：\n{}", local->DataPath.string()), LoginManager::Restart, World::Quit, {});
+        NetErrorBox::Show(fmt::format("存档无法读取或写入，文件未作改动：\n{}", local->SaveFile().string()), LoginManager::Restart, World::Quit, {});
     }
 }
 
