@@ -5,7 +5,8 @@
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/toolkit/PrefabResource.h"
 
-TEMPLATE_BEHAVIOUR(AnnouncementView, Behaviour, webView, emptyNotice, failedNotice, backButton, forwardButton, OnBack, OnForward, OnClose);
+TEMPLATE_BEHAVIOUR(AnnouncementView, Behaviour, webView, emptyNotice, failedNotice, backButton, forwardButton, OnBack,
+                   OnForward, OnClose);
 
 namespace {
 

@@ -27,7 +27,8 @@ void NetErrorBox::ShowBB(const std::string& error, Callback retryAction, Callbac
 }
 
 void NetErrorBox::OnNetworkError(bool /*retry*/, const std::string& error) {
-    ShowBB(error, [] { Game::Connection().Retry(); }, World::Quit, [] { Scenes::Load("Login"); });
+    ShowBB(
+        error, [] { Game::Connection().Retry(); }, World::Quit, [] { Scenes::Load("Login"); });
 }
 
 void NetErrorBox::Offer(const Ref<Button>& button, Callback action) {

@@ -14,7 +14,8 @@ using Swords = std::vector<std::shared_ptr<CARD_DATA>>;
 int TeamWeight(const CARD_DATA& card) {
     int team = 0;
     int position = 0;
-    return TesskGameClient::Default().DataManager().GetTeamLocation(card, team, position) ? 60000 - 10000 * team : 20000;
+    return TesskGameClient::Default().DataManager().GetTeamLocation(card, team, position) ? 60000 - 10000 * team
+                                                                                          : 20000;
 }
 
 int TablePosition(uint32_t itemId) {
@@ -42,7 +43,8 @@ std::vector<Guid> Sort(Swords& swords, Key key) {
 std::vector<Guid> SortByWeight(Swords& swords, const std::vector<WT>& kinds) {
     std::map<uint32_t, int> weights;
     for (const auto& card : swords) {
-        weights[card->ItemId] = CalcSwordSortWeight(*card, ContentManager::Instance().RequireCardConfig(card->ItemId), kinds);
+        weights[card->ItemId] =
+            CalcSwordSortWeight(*card, ContentManager::Instance().RequireCardConfig(card->ItemId), kinds);
     }
     return Sort(swords, [&weights](const auto& card) { return weights[card->ItemId]; });
 }

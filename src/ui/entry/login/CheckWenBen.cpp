@@ -18,7 +18,8 @@ bool IsDigest(std::string_view name) {
 }
 
 bool HasDigest(std::string_view bytes, std::string_view digest) {
-    return std::ranges::equal(ContentManager::CreateMD5Hash(bytes), digest, [](char upper, char given) { return upper == std::toupper(given); });
+    return std::ranges::equal(ContentManager::CreateMD5Hash(bytes), digest,
+                              [](char upper, char given) { return upper == std::toupper(given); });
 }
 
 /// With `bytes`, stores them under that name first. False when the file cannot be written or loaded.
@@ -67,8 +68,8 @@ void CheckWenBen::OnFrame() {
 
 void CheckWenBen::AskToRetry(const std::string& url) {
     LoginManager::Current()->ShowConfirm(GameText::ShuJuError, WhileAlive([this, url](bool again) {
-        if (again) {
-            Start(DownloadAsyn(url, ProgText));
-        }
-    }));
+                                             if (again) {
+                                                 Start(DownloadAsyn(url, ProgText));
+                                             }
+                                         }));
 }

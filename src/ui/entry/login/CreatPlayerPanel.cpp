@@ -4,15 +4,16 @@
 #include "ui/toolkit/Screen.h"
 #include "ui/toolkit/widgets/DragWidgets.h"
 
-TEMPLATE_BEHAVIOUR(CreatPlayerPanel, ZarnBehaviour, InputPlayerNamePanel, InputPlayerName, CardName1Text, CardName2Text, CardNameCopyText,
-                   CardIntroduceText, ShengYouText, SwordImage, SwordFightImage, QueDingButtonClick, RandomButtonClick,
-                   LeftButtonClick, RightButtonClick, PlayCardAudio, OkButtonClick);
+TEMPLATE_BEHAVIOUR(CreatPlayerPanel, ZarnBehaviour, InputPlayerNamePanel, InputPlayerName, CardName1Text, CardName2Text,
+                   CardNameCopyText, CardIntroduceText, ShengYouText, SwordImage, SwordFightImage, QueDingButtonClick,
+                   RandomButtonClick, LeftButtonClick, RightButtonClick, PlayCardAudio, OkButtonClick);
 
 namespace {
 
 /// The starting swords, each with the instrument that stands for its voice.
 const std::map<uint16_t, std::string> ShengYouString{
-    {10013, "阮 · 沉稳如山"}, {10016, "碰铃 · 清脆如月"}, {10034, "排箫 · 轻快如风"}, {10035, "琵琶 · 激越如潮"}, {10037, "竹笛 · 清正如松"}, {10038, "箜篌 · 幽远如夜"}, {10039, "陶埙 · 灵动如燕"},
+    {10013, "阮 · 沉稳如山"},   {10016, "碰铃 · 清脆如月"}, {10034, "排箫 · 轻快如风"}, {10035, "琵琶 · 激越如潮"},
+    {10037, "竹笛 · 清正如松"}, {10038, "箜篌 · 幽远如夜"}, {10039, "陶埙 · 灵动如燕"},
 };
 
 constexpr size_t SwordsOffered = 5;

@@ -8,7 +8,8 @@
 #include "ui/toolkit/FadeMask.h"
 #include "ui/toolkit/Screen.h"
 
-TEMPLATE_BEHAVIOUR(LoginManager, ZarnBehaviour, panelContent, LoginAudio, panelConfirm, SplashPanel, imageFadeMask, LogoImage);
+TEMPLATE_BEHAVIOUR(LoginManager, ZarnBehaviour, panelContent, LoginAudio, panelConfirm, SplashPanel, imageFadeMask,
+                   LogoImage);
 
 namespace {
 
@@ -102,7 +103,8 @@ void LoginManager::OnLoginResult(const Zarn::Text& error) {
     Log::Debug("{}", *error);
 }
 
-void LoginManager::OnGetAvatarResult(const std::vector<Guid>& UUIDs, const std::vector<std::string>&, const std::vector<std::string>&) {
+void LoginManager::OnGetAvatarResult(const std::vector<Guid>& UUIDs, const std::vector<std::string>&,
+                                     const std::vector<std::string>&) {
     if (UUIDs.size() > 1) {
         LoginGame();
         return;

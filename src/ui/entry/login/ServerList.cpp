@@ -48,7 +48,8 @@ void ServerList::CheckVersion() {
     ClientApi::CheckVersion(this, std::bind_front(&ServerList::OnCheckVersion, this));
 }
 
-void ServerList::OnCheckVersion(const std::string& result, const std::string& ErrorMsg, const std::string& Url, const std::string& Options) {
+void ServerList::OnCheckVersion(const std::string& result, const std::string& ErrorMsg, const std::string& Url,
+                                const std::string& Options) {
     if (result == "update") {
         LoginManager::Current()->ShowConfirm(ErrorMsg, [Url](bool) {
             Engine::Address::Open(Url);
@@ -61,7 +62,8 @@ void ServerList::OnCheckVersion(const std::string& result, const std::string& Er
         return;
     }
     if (result != "pass") {
-        Log::Debug("ServerList.OnCheckVersion~ Unknown parameters [{0}] [{1}] [{2}] [{3}]", result, ErrorMsg, Url, Options);
+        Log::Debug("ServerList.OnCheckVersion~ Unknown parameters [{0}] [{1}] [{2}] [{3}]", result, ErrorMsg, Url,
+                   Options);
         throw std::runtime_error("ServerList.OnCheckVersion~ Unknown parameters");
     }
     SetState(State::AcquiringUser);
@@ -76,7 +78,8 @@ void ServerList::OnCheckVersion(const std::string& result, const std::string& Er
     }
 }
 
-void ServerList::OnLoginResult(const std::string& errorMsg, const std::string& type, const std::string& data, const std::string&) {
+void ServerList::OnLoginResult(const std::string& errorMsg, const std::string& type, const std::string& data,
+                               const std::string&) {
     if (!errorMsg.empty()) {
         NetErrorBox::Show(errorMsg, LoginManager::Restart, {}, {});
         return;
@@ -107,5 +110,6 @@ void ServerList::OnAuthUser(const std::string& result, const std::string& ErrorM
 }
 
 void ServerList::AskToRetry(const std::string& error, void (ServerList::*step)()) {
-    LoginManager::Current()->ShowConfirm(error, WhileAlive([this, step](bool again) { again ? (this->*step)() : World::Quit(); }));
+    LoginManager::Current()->ShowConfirm(
+        error, WhileAlive([this, step](bool again) { again ? (this->*step)() : World::Quit(); }));
 }

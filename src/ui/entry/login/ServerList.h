@@ -18,8 +18,10 @@ private:
 
     void SetState(State state);
     void CheckVersion();
-    void OnCheckVersion(const std::string& result, const std::string& ErrorMsg, const std::string& Url, const std::string& Options);
-    void OnLoginResult(const std::string& errorMsg, const std::string& type, const std::string& data, const std::string& authId);
+    void OnCheckVersion(const std::string& result, const std::string& ErrorMsg, const std::string& Url,
+                        const std::string& Options);
+    void OnLoginResult(const std::string& errorMsg, const std::string& type, const std::string& data,
+                       const std::string& authId);
     void AuthUser();
     void OnAuthUser(const std::string& result, const std::string& ErrorMsg, const std::string& token);
     /// OK runs the step again, and Cancel quits.

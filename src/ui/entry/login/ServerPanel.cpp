@@ -45,14 +45,15 @@ void ServerPanel::OnCreated() {
 void ServerPanel::GetServerList(Callback gotSvrList) {
     SetActive(true);
     MaskObj->SetActive(false);
-    ClientApi::GetServerList(this, [this, gotSvrList = std::move(gotSvrList)](const auto& servers, int lastServerIndex) {
-        if (!servers) {
-            LoginManager::Current()->ShowConfirm(GameText::NetworkError);
-            return;
-        }
-        gotSvrList();
-        ShowServers(*servers, lastServerIndex);
-    });
+    ClientApi::GetServerList(this,
+                             [this, gotSvrList = std::move(gotSvrList)](const auto& servers, int lastServerIndex) {
+                                 if (!servers) {
+                                     LoginManager::Current()->ShowConfirm(GameText::NetworkError);
+                                     return;
+                                 }
+                                 gotSvrList();
+                                 ShowServers(*servers, lastServerIndex);
+                             });
 }
 
 void ServerPanel::ShowServers(const std::vector<ClientApi::ServerInfo>& servers, int lastServerIndex) {
@@ -110,7 +111,8 @@ void ServerPanel::Login() {
         }
         Log::Error("{}: {}", local->SaveFile().string(), error.what());
         MaskObj->SetActive(false);
-        NetErrorBox::Show(fmt::format("存档无法读取或写入，文件未作改动：\n{}", local->SaveFile().string()), LoginManager::Restart, World::Quit, {});
+        NetErrorBox::Show(fmt::format("存档无法读取或写入，文件未作改动：\n{}", local->SaveFile().string()),
+                          LoginManager::Restart, World::Quit, {});
     }
 }
 

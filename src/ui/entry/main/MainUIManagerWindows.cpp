@@ -18,18 +18,18 @@ void MainUIManager::ShowPaymentView(int /*tabIndex*/) {}
 void MainUIManager::ShowGiftBox() {}
 
 void MainUIManager::ShowAnnouncementView() {
- AnnouncementView::OpenAnnouncementView();
+    AnnouncementView::OpenAnnouncementView();
 }
 
 void MainUIManager::ListenForNetworkErrors() {
- Game::Client().NetworkError.AddListener(this, NetErrorBox::OnNetworkError, true);
+    Game::Client().NetworkError.AddListener(this, NetErrorBox::OnNetworkError, true);
 }
 
 void MainUIManager::ReportSignIn() {
- if (const std::string serverId = std::exchange(ServerPanel::AnalyticsServerId, {}); !serverId.empty()) {
- const auto player = Game::Player();
- Analytics::SignIn(serverId, player->Name.value_or(""), player->Level, ClientApi::PlatformUserID());
- }
+    if (const std::string serverId = std::exchange(ServerPanel::AnalyticsServerId, {}); !serverId.empty()) {
+        const auto player = Game::Player();
+        Analytics::SignIn(serverId, player->Name.value_or(""), player->Level, ClientApi::PlatformUserID());
+    }
 }
 
 Ref<Object> MainUIManager::SmithFigure() {

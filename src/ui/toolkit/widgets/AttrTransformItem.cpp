@@ -32,7 +32,8 @@ Sequence TrotLamp::Trot() {
     const int count = static_cast<int>(lamps.size());
     for (;; trotIndex = (trotIndex + 1) % count) {
         for (int i = 0; i < count; ++i) {
-            lamps[i]->color = Lerp(oriColor, transColor, static_cast<float>(std::abs(i - trotIndex)) / static_cast<float>(count));
+            lamps[i]->color =
+                Lerp(oriColor, transColor, static_cast<float>(std::abs(i - trotIndex)) / static_cast<float>(count));
         }
         co_await Seconds(trotIntervalSec);
     }

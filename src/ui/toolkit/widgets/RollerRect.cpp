@@ -133,7 +133,8 @@ void RollerRect::ChooseShownItem() {
     const ptrdiff_t count = std::ssize(rollerItems);
     const ptrdiff_t midIndex = count / 2;
     showingTrans = *std::ranges::min_element(
-        rollerItems.begin() + std::max<ptrdiff_t>(0, midIndex - 2), rollerItems.begin() + std::min(count, midIndex + 2), {},
+        rollerItems.begin() + std::max<ptrdiff_t>(0, midIndex - 2), rollerItems.begin() + std::min(count, midIndex + 2),
+        {},
         [this](const Ref<Object>& item) { return Restricted(item->anchoredPosition - shownInViewRect_Pos).Length(); });
 }
 
@@ -206,7 +207,8 @@ void RollerRect::OnLateStep() {
 
 void RollerRect::Glide() {
     const Vec2 from = showingTrans->anchoredPosition;
-    const Vec2 step = SmoothDamp(Restricted(from), Restricted(shownInViewRect_Pos), currentSmoothMovVelocity, elasticity) - from;
+    const Vec2 step =
+        SmoothDamp(Restricted(from), Restricted(shownInViewRect_Pos), currentSmoothMovVelocity, elasticity) - from;
     Move(step);
     needToShowSelectedIndex = step.Length() >= SmallestGlideStep;
 }
@@ -229,12 +231,14 @@ int NumericRoller::number() const {
 }
 
 void NumericRoller::SetNumber(int value) {
-    const auto match = std::ranges::find(rollerItems, std::to_string(value), [](const Ref<Object>& item) { return item->name; });
+    const auto match =
+        std::ranges::find(rollerItems, std::to_string(value), [](const Ref<Object>& item) { return item->name; });
     if (match != rollerItems.end()) {
         GlideTo(*match);
     }
 }
 
-TEMPLATE_BEHAVIOUR(RollerRect, Engine::Behaviour, _movementType, _showType, viewRect, enableRoller, dragVelocityRate, dragVelocityLimit, elasticity,
-                   shownInViewRect_Pos, initInertiaVelocityRate, inertiaVelocityDampRate, maxInertiaVelocity);
+TEMPLATE_BEHAVIOUR(RollerRect, Engine::Behaviour, _movementType, _showType, viewRect, enableRoller, dragVelocityRate,
+                   dragVelocityLimit, elasticity, shownInViewRect_Pos, initInertiaVelocityRate, inertiaVelocityDampRate,
+                   maxInertiaVelocity);
 TEMPLATE_BEHAVIOUR(NumericRoller, RollerRect);

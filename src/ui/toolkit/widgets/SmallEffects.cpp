@@ -52,7 +52,8 @@ void Tessk_shake::OnFrame() {
         return;
     }
     Random& random = Random::Stream("shake");
-    World::SetViewOffset(CanvasSize * Vec2{random.Range(-shakeDelta, shakeDelta), random.Range(-shakeDelta, shakeDelta)});
+    World::SetViewOffset(CanvasSize *
+                         Vec2{random.Range(-shakeDelta, shakeDelta), random.Range(-shakeDelta, shakeDelta)});
 }
 
 void Tessk_shake::OnHidden() {
