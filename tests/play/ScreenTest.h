@@ -1,0 +1,64 @@
+#pragma once
+
+#include "driver/Players.h"
+#include "play/PlayTest.h"
+#include "ui/entry/main/MainUIManager.h"
+#include "ui/toolkit/Screen.h"
+
+/// A play test that begins at the main page, with the steps that the tests of every screen take.
+class ScreenTest : public PlayTest {
+protected:
+    using PlayTest::PlayTest;
+
+    void StartAsNewPlayer() {
+        Players::CreateNew();
+        Players::EnterMainPage(*this);
+    }
+
+    /// `change` adjusts the records further, before the main page sees them.
+    void StartAsVeteran(const Veteran& veteran = {}, const std::function<void(LiveDataServer&)>& change = {}) {
+        Players::CreateVeteran(veteran);
+        if (change) {
+            Players::Edit(change);
+        }
+        Players::EnterMainPage(*this);
+    }
+
+    /// Presses a control that switches the page or slides a panel, and waits until input passes again.
+    void Enter(std::string_view path) {
+        Press(path);
+        RunUntil([] { return !MainUI() || !MainUI()->At("FadeMask")->ActiveSelf(); }, "the end of the switch");
+    }
+    void GoBack() { Enter("MainUI/BackButton"); }
+
+    /// Makes one tutorial of a veteran pending again.
+    static void Rewind(const char* flag) { SelfPlayerPrefs::SetString(flag, SelfPlayerPrefs::NotBegun); }
+    void TapThroughTalks() { Players::TapThroughTalks(*this); }
+
+    /// What the confirm box says; empty while it is hidden.
+    static std::string Question() {
+        return At("ConfirmPanel")->ActiveSelf() ? At<Text>("ConfirmPanel/Text")->text : std::string();
+    }
+    void Confirm() { Press("ConfirmPanel/Confirm"); }
+    void Cancel() { Press("ConfirmPanel/Cancel"); }
+
+    static std::string TextAt(std::string_view path) { return At<Text>(path)->PlainText(); }
+    static bool IsShown(std::string_view path) {
+        const Ref<Object> object = Survey::Find(path);
+        return object && object->ActiveInScene();
+    }
+
+    /// The records of a type in the save file, and the first of them.
+    template <class Record>
+    std::vector<Record> AllSaved() const {
+        std::vector<Record> records;
+        for (const auto& record : Players::ReadSave(*this, typeid(Record))) {
+            records.push_back(static_cast<const Record&>(*record));
+        }
+        return records;
+    }
+    template <class Record>
+    Record Saved() const {
+        return AllSaved<Record>().at(0);
+    }
+};
