@@ -5,6 +5,7 @@
 #include <map>
 
 #include "driver/GameCalls.h"
+#include "driver/Players.h"
 #include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
@@ -140,6 +141,26 @@ void SendOperation(Call& call) {
     call.answer.Append("calls", GameCalls::Send(name, call.rest.empty() ? "[]" : call.rest));
 }
 
+void StartAsNewPlayer(Call& call) {
+    Players::CreateNew();
+    Players::EnterMainPage(call.driver);
+}
+
+void StartAsVeteran(Call& call) {
+    Veteran veteran;
+    if (!call.rest.empty()) {
+        veteran.swords = call.Number<int>();
+    }
+    Players::CreateVeteran(veteran);
+    Players::EnterMainPage(call.driver);
+}
+
+void Give(Call& call) {
+    const auto itemId = call.Number<uint32_t>();
+    const auto count = call.Number<uint32_t>();
+    Players::Edit([=](LiveDataServer& records) { records.AddItems({{itemId, count}}, {}); });
+}
+
 const std::map<std::string, void (*)(Call&)> Table = {
     {"frames", [](Call& call) { call.driver.Frames(call.Number<int>()); }},
     {"clock", [](Call& call) { call.driver.SetClock(call.Number<uint64_t>()); }},
@@ -160,6 +181,10 @@ const std::map<std::string, void (*)(Call&)> Table = {
     {"restart", [](Call& call) { call.driver.Restart(); }},
     {"login", [](Call& call) { call.answer.Append("calls", GameCalls::Login()); }},
     {"call", SendOperation},
+    {"newplayer", StartAsNewPlayer},
+    {"veteran", StartAsVeteran},
+    {"give", Give},
+    {"talks", [](Call& call) { Players::TapThroughTalks(call.driver); }},
 };
 
 /// Writes the answer, and tells whether the command was ok and free of faults.

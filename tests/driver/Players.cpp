@@ -52,9 +52,9 @@ void AdvanceStory(LiveDataServer& records, const Veteran& veteran) {
     story.Last_MapLevelIndex = story.Max_MapLevelIndex = veteran.mapLevel;
     story.IsFirstOpenMap = false;
     for (const auto& node : Game::Content().GetByType<MAP_NODE_CONFIG>()) {
-        if (std::tie(node->MapId, node->MapPart, node->MapLevel) <
+        if (std::tie(node->MapIndex, node->MapPartIndex, node->MapLevelIndex) <
             std::tie(veteran.map, veteran.part, veteran.mapLevel)) {
-            records.SetLevelNode(node->MapId, node->MapPart, node->MapLevel, node->NodeId);
+            records.SetLevelNode(node->MapIndex, node->MapPartIndex, node->MapLevelIndex, node->MapNodeIndex);
             ++story.PVEShengNum;
         }
     }

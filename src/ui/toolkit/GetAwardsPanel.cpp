@@ -59,6 +59,10 @@ Ref<Object> GetAwardsPanel::AddCell(const std::string& icon, const std::string& 
     return cell;
 }
 
+void GetAwardsPanel::OnCreated() {
+    Sound::PlayEffect("Music/YinXiao/reward");
+}
+
 void GetAwardsPanel::OnFrame() {
     _guangImage->rotation += GlowDegreesPerSecond * Time::Delta;
 }

@@ -18,6 +18,7 @@ public:
 private:
     friend Engine::TemplateAccess<GetAwardsPanel>;
 
+    void OnCreated() override;
     void OnFrame() override;
     Ref<Object> AddCell(const std::string& icon, const std::string& amount, const std::string& name);
 
