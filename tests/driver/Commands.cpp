@@ -224,9 +224,14 @@ Value Run(Driver& driver, std::string_view line) {
 
 bool Serve(Driver& driver, std::istream& input, std::ostream& output, bool stopAtFailure) {
     bool clean = true;
-    for (std::string line; (clean || !stopAtFailure) && !Engine::World::QuitRequested() && std::getline(input, line);) {
-        if (const std::string_view command = Trimmed(line); !command.empty() && !command.starts_with('#')) {
-            clean &= Answer(driver, command, output);
+    for (std::string line; std::getline(input, line);) {
+        const std::string_view command = Trimmed(line);
+        if (command.empty() || command.starts_with('#')) {
+            continue;
+        }
+        clean &= Answer(driver, command, output);
+        if (Engine::World::QuitRequested() || (stopAtFailure && !clean)) {
+            break;
         }
     }
     return clean;

@@ -21,17 +21,9 @@ constexpr Vec2 IconSize{128, 128};
     throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
 }
 
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
 /// Left to itself, SDL would fall back to a driver that shows nothing.
 const char* DisplayDrivers() {
-    if (IsSet("WAYLAND_DISPLAY")) {
-        return "x11,wayland";
-    }
-    return "x11";
+    return std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 /// SDL's video system, while it lives.
@@ -128,9 +120,17 @@ Window::Window(const Options& options) : parts(std::make_unique<Parts>(options))
 
 Window::~Window() = default;
 
-void Window::PumpEvents() {
-    if (parts->events.Pump()) {
-        parts->shown.reset();
+void Window::PumpEventsUntil(std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    while (true) {
+        if (parts->events.Pump()) {
+            parts->shown.reset();
+        }
+        const milliseconds left = ceil<milliseconds>(deadline - steady_clock::now());
+        if (left <= 0ms) {
+            return;
+        }
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
     }
 }
 

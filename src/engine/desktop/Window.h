@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,8 @@ public:
     explicit Window(const Options& options);
     ~Window();
 
-    /// Hands the player's input to the engine. Closing the window asks the world to quit.
-    void PumpEvents();
+    /// Hands the player's input to the engine as it comes, until `deadline`. Closing the window asks the world to quit.
+    void PumpEventsUntil(std::chrono::steady_clock::time_point deadline);
     bool Minimised() const;
     Vec2 CanvasPixels() const;
 

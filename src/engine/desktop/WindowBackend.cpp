@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <thread>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -40,10 +39,9 @@ void WindowBackend::Run(const std::function<void()>& step) {
     CatchSignals();
     Clock::time_point due = Clock::now();
     while (!interrupted && !World::QuitRequested()) {
-        std::this_thread::sleep_until(due);
+        window.PumpEventsUntil(due);
         const Clock::time_point now = Clock::now();
         due = std::max(due, now - (MostStepsAtOnce - 1) * FrameLength);
-        window.PumpEvents();
         for (; due <= now && !World::QuitRequested(); due += FrameLength) {
             step();
         }

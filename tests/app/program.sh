@@ -1,0 +1,55 @@
+#!/bin/bash
+# Starts the program given as the argument on the current display, and checks how it starts, refuses and ends.
+set -euo pipefail
+game=$1
+export XDG_DATA_HOME SDL_AUDIODRIVER=dummy
+XDG_DATA_HOME=$(mktemp -d)
+folder=$XDG_DATA_HOME/tessk
+log=$XDG_DATA_HOME/log
+running=
+trap '[[ -z $running ]] || kill "$running"; rm -rf "$XDG_DATA_HOME"' EXIT
+
+fail() {
+    echo "FAILED: $1" >&2
+    cat "$log" >&2
+    exit 1
+}
+
+# The command must fail, in one line that has the given words.
+refuses() {
+    local words=$1 said
+    shift
+    if said=$("$@" 2>&1) || [[ $said != *"$words"* || $said == *$'\n'* ]]; then
+        fail "expected one line about '$words', but got: $said"
+    fi
+}
+
+touch "$log"
+"$game" --version | grep -q '^tessk [0-9]' || fail "no version"
+if "$game" --no-such-option 2>/dev/null; then
+    fail "an unknown option was taken"
+fi
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game"
+refuses "OpenGL" env SDL_VIDEODRIVER=dummy "$game"
+[[ $(stat -c %a "$folder") == 700 ]] || fail "others can read the data folder"
+
+for signal in TERM INT; do
+    rm -f "$folder"/Preferences.xml*
+    echo '<Preferences><Int' >"$folder/Preferences.xml"
+    "$game" 2>"$log" &
+    running=$!
+    # The first scene sets a preference, so a whole file shows that the game is running.
+    until grep -qs '</Preferences>' "$folder/Preferences.xml"; do
+        kill -0 "$running" || fail "the game ended by itself"
+        sleep 0.1
+    done
+    [[ -f $folder/Preferences.xml.damaged ]] || fail "the damaged preferences were not kept"
+    xdotool search --pid "$running" getwindowgeometry | grep -q 1280x720 || fail "no window of 1280x720"
+    refuses "already running" "$game"
+    kill -"$signal" "$running"
+    wait "$running" || fail "SIG$signal did not end the game cleanly"
+    running=
+    if grep -q ' error: ' "$log"; then
+        fail "the game logged an error"
+    fi
+done

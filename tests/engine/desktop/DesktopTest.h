@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/EngineTest.h"
+#include "engine/desktop/Bitmap.h"
+#include "engine/desktop/HeadlessBackend.h"
+#include "engine/desktop/Window.h"
+#include "engine/drawing/Canvas.h"
+
+/// A scene on the real back end, drawn into a window that needs no display: one pixel to every two canvas units.
+class DesktopTest : public EngineTest {
+protected:
+    static constexpr uint32_t Black = 0x000000;
+    static constexpr uint32_t Red = 0xFF0000;
+    static constexpr uint32_t Green = 0x00FF00;
+    static constexpr uint32_t Blue = 0x0000FF;
+
+    DesktopTest() { Engine::Backend::Install(std::make_unique<Engine::Desktop::HeadlessBackend>()); }
+    ~DesktopTest() override {
+        Engine::World::Reset();
+        Engine::Backend::Install({});
+    }
+
+    void Shoot() { shot = window.Capture(Engine::Canvas::DrawScene()); }
+
+    /// The colour of the last shot just right of and below a point of the canvas.
+    uint32_t At(int x, int y) const {
+        return shot.pixels.at((shot.height / 2 - y / 2) * shot.width + shot.width / 2 + x / 2) & 0xFFFFFF;
+    }
+
+    int Count(uint32_t color) const {
+        return static_cast<int>(std::ranges::count_if(shot.pixels, [color](uint32_t pixel) { return (pixel & 0xFFFFFF) == color; }));
+    }
+
+    Engine::Desktop::Window window{{.size = {960, 540}, .offscreen = true}};
+    Engine::Desktop::Bitmap shot;
+};
+
+MATCHER_P(IsNear, color, "") {
+    *result_listener << fmt::format("is #{:06X}", arg);
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(color >> shift & 0xFF)) <= 2;
+    });
+}

@@ -1,0 +1,105 @@
+#include <thread>
+
+#include "engine/desktop/DesktopTest.h"
+#include "engine/desktop/Mixer.h"
+#include "engine/services/Folders.h"
+#include "engine/widgets/Movie.h"
+#include "support/TemporaryFolder.h"
+
+using namespace Engine;
+
+class MovieTest : public DesktopTest {
+protected:
+    std::filesystem::path file = Folders::Data() / "baked" / "brelkin.mp4";
+};
+
+TEST_F(MovieTest, PlaysOverTheSceneToItsEnd) {
+    Make(R"(<Image solid="true" inset="0" color="#00FF00" order="1000"/>)");
+    const int length = static_cast<int>(Time::FramesFor(Backend::Current().OpenMovie(file)->Length()));
+    const auto playback = Movie::Play(file);
+    Frames(length / 4);
+    Shoot();
+    const auto early = shot.pixels;
+    EXPECT_EQ(Count(Green), 0);
+    Frames(length / 4);
+    Shoot();
+    EXPECT_FALSE(shot.pixels == early);
+    EXPECT_FALSE(playback->done);
+    Frames(length / 2 + 4);
+    EXPECT_TRUE(playback->succeeded);
+    Shoot();
+    EXPECT_EQ(At(0, 0), Green);
+}
+
+TEST_F(MovieTest, ATapSkipsItAndABadFileFails) {
+    const auto skipped = Movie::Play(file);
+    Tap({});
+    EXPECT_TRUE(skipped->succeeded);
+
+    const TemporaryFolder folder;
+    Files::WriteFile(folder.path / "cut.mp4", Files::ReadFile(file).substr(0, 200));
+    for (const char* name : {"cut.mp4", "missing.mp4"}) {
+        const auto playback = Movie::Play(folder.path / name);
+        EXPECT_TRUE(playback->done && !playback->succeeded) << name;
+    }
+}
+
+/// Listens to what the mixer hands to a sound device that plays nothing.
+class MixerTest : public testing::Test {
+protected:
+    MixerTest() { setenv("SDL_AUDIODRIVER", "dummy", true); }
+
+    /// A WAV file of one second of one unchanging sample, in mono at half the mixer's rate.
+    std::string WriteTone(int16_t level) {
+        constexpr uint32_t Rate = Desktop::SampleRate / 2;
+        const auto bytes = [](auto... numbers) { return (std::string(reinterpret_cast<char*>(&numbers), sizeof numbers) + ...); };
+        std::string wav = "RIFF" + bytes(36 + 2 * Rate) + "WAVEfmt " +
+                          bytes(16, int16_t{1}, int16_t{1}, Rate, 2 * Rate, int16_t{2}, int16_t{16}) + "data" + bytes(2 * Rate);
+        for (uint32_t i = 0; i < Rate; ++i) {
+            wav += bytes(level);
+        }
+        const std::string file = folder.path / (std::to_string(level) + ".wav");
+        Files::WriteFile(file, wav);
+        return file;
+    }
+
+    /// Whether the output comes to that level within five seconds.
+    static bool Hears(Desktop::Mixer& mixer, int level) {
+        static std::atomic<int> heard;
+        Mix_SetPostMix([](void*, Uint8* stream, int) { heard = *reinterpret_cast<int16_t*>(stream); }, nullptr);
+        for (int tries = 0; tries < 1000; ++tries) {
+            mixer.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (std::abs(heard - level) <= level / 5) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(MixerTest, MixesStreamedAndDecodedSoundsAtTheirVolumes) {
+    constexpr float Long = 100;
+    Desktop::Mixer mixer;
+    const int music = mixer.Play(WriteTone(1000), Long, 1, true);
+    EXPECT_TRUE(Hears(mixer, 1000));
+    const int secondMusic = mixer.Play(WriteTone(4000), Long, 0.25f, true);
+    EXPECT_TRUE(Hears(mixer, 2000));
+    mixer.SetVolume(secondMusic, 1);
+    EXPECT_TRUE(Hears(mixer, 5000));
+    mixer.Stop(music);
+    mixer.Stop(secondMusic);
+    EXPECT_TRUE(Hears(mixer, 0));
+    mixer.Play(WriteTone(8000), 1, 1, false);
+    EXPECT_TRUE(Hears(mixer, 8000));
+    EXPECT_TRUE(Hears(mixer, 0));
+}
+
+TEST_F(MixerTest, WithoutADeviceItIsSilentAndLengthsAreStillKnown) {
+    setenv("SDL_AUDIODRIVER", "none", true);
+    Desktop::Mixer mixer;
+    mixer.Stop(mixer.Play(WriteTone(1), 1, 1, false));
+    EXPECT_NEAR(Desktop::HeadlessBackend().SoundLength(WriteTone(1)), 1, 0.01);
+}

@@ -1,0 +1,131 @@
+#include <thread>
+
+#include "engine/desktop/Artwork.h"
+#include "engine/desktop/DesktopTest.h"
+#include "engine/desktop/Viewport.h"
+
+using namespace Engine;
+
+class RendererTest : public DesktopTest {
+protected:
+    RendererTest() {
+        WriteSvg("halves", "", R"(<rect width="50" height="100" fill="#f00"/><rect id="right" x="50" width="50" height="100" fill="#00f"/>)");
+        WriteSvg("frame", R"(data-slice="20 20 20 20")", R"(<rect width="100" height="100" fill="#f00"/><rect x="20" y="20" width="60" height="60" fill="#00f"/>)");
+        WriteSvg("tile", R"(data-tile="true")", R"(<rect width="50" height="100" fill="#f00"/>)");
+        WriteSvg("disc", "", R"(<circle cx="50" cy="50" r="50" fill="#fff"/>)");
+    }
+
+    void WriteSvg(const std::string& name, const std::string& attributes, const std::string& shapes) {
+        WriteAsset(name + ".svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" {}>{}</svg>)", attributes, shapes));
+    }
+
+    /// Presents until the window has nothing more to draw, and counts the times that it drew.
+    int Settle() {
+        int drawn = 0;
+        while (drawn < 2000 && window.Present(Canvas::DrawScene())) {
+            ++drawn;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return drawn;
+    }
+};
+
+TEST_F(RendererTest, DrawsEachKindOfPicture) {
+    struct Probe {
+        int x;
+        int y;
+        uint32_t color;
+    };
+    const std::vector<std::pair<std::string, std::vector<Probe>>> cases = {
+        {R"(<Image sprite="halves" size="400 100"/>)", {{-200, 50, Red}, {-2, 0, Red}, {0, 0, Blue}, {200, 0, Black}}},
+        {R"(<Image sprite="halves" scale="-1 1"/>)", {{-50, 0, Blue}, {48, 0, Red}, {50, 0, Black}}},
+        {R"(<Image sprite="halves" rotation="90"/>)", {{0, 30, Blue}, {0, -30, Red}}},
+        {R"(<Image sprite="halves" hide="other right"/>)", {{-20, 0, Red}, {20, 0, Black}}},
+        {R"(<Image sprite="halves" fillAmount="0.7 0.5"/>)", {{10, -20, Blue}, {30, -20, Black}, {10, 20, Black}}},
+        {R"(<Image sprite="halves" color="#80FFFF80"/>)", {{-20, 0, 0x400000}, {20, 0, 0x000080}}},
+        {R"(<Image sprite="frame" size="800 400"/>)", {{-382, 0, Red}, {-340, 0, Blue}, {0, 190, Red}, {0, 160, Blue}}},
+        {R"(<Image sprite="frame" size="400 20"/>)", {{-196, 0, Red}, {0, 8, Red}, {0, 14, Black}, {0, -12, Black}}},
+        {R"(<Image sprite="tile" size="240 100"/>)", {{-100, 0, Red}, {-50, 0, Black}, {0, 0, Red}, {124, 0, Black}}},
+        {R"(<Object size="40 40" clip="true"><Image sprite="halves"/></Object>)", {{-20, 0, Red}, {-22, 0, Black}}},
+        {R"(<Image solid="true" size="200 200" color="#00FF00"><Image sprite="halves" additive="true"/></Image>)", {{-20, 0, 0xFFFF00}, {80, 0, Green}}},
+        {R"(<Image solid="true" inset="0" color="#00FF00"><Image sprite="tile" inset="0"/></Image>)", {{-940, 0, Red}, {-880, 0, Green}}},
+        {R"(<Image solid="true" inset="0" color="#00FF00"><Mask shape="disc" size="200 200"><Image sprite="halves" inset="-1000"/></Mask></Image>)",
+         {{-50, 0, Red}, {50, 0, Blue}, {90, 90, Green}, {300, 0, Green}}},
+        {R"(<Mask shape="disc" size="200 200"><Mask shape="halves" pos="100 0" rotation="45"><Image solid="true" size="900 900" color="#00FF00"/></Mask></Mask>)",
+         {{80, 0, Green}, {120, 0, Black}, {44, 50, Black}}},
+    };
+    for (const auto& [scene, probes] : cases) {
+        World::Reset();
+        Make(scene);
+        Shoot();
+        for (const auto& [x, y, color] : probes) {
+            EXPECT_THAT(At(x, y), IsNear(color)) << scene << " at " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(RendererTest, ArtIsAsSharpBetweenPixelsAsOnThemAndAtAnySize) {
+    const auto root = Make(R"(<Image sprite="halves" size="1600 800"><Text text="匣中鸣" color="#00FF00" pos="0 460"/></Image>)");
+    Shoot();
+    const auto onPixels = shot.pixels;
+    EXPECT_EQ(Count(Red), 400 * 400);
+    EXPECT_EQ(Count(Blue), 400 * 400);
+    root->anchoredPosition = {0.3f, 0};
+    Shoot();
+    EXPECT_TRUE(shot.pixels == onPixels);
+}
+
+TEST_F(RendererTest, TextHasItsColoursAndStaysInItsRectangle) {
+    const auto text = Make(R"(<Text text="田&lt;color=#0000FF&gt;田&lt;/color&gt;" fontSize="200" color="#FF0000" outline="8" outlineColor="#00FF00"/>)")->Get<Text>();
+    Shoot();
+    EXPECT_GT(Count(Red), 500);
+    EXPECT_NEAR(Count(Red), Count(Blue), 50);
+    EXPECT_GT(Count(Green), 1000);
+    EXPECT_THAT(text->PreferredSize(), IsAt(400, 260));
+
+    const int lit = Count(Black);
+    text->object->SetParent(Make(R"(<Object size="400 260" clip="true"/>)"));
+    Shoot();
+    EXPECT_EQ(Count(Black), lit);
+}
+
+TEST_F(RendererTest, ALineNeverStartsWithChinesePunctuation) {
+    const auto measure = [](const char* text) { return Backend::Current().MeasureText({.text = text, .fontSize = 100, .wrapWidth = 310, .lineHeight = 1}); };
+    EXPECT_THAT(measure("一二三四"), IsAt(300, 200));
+    EXPECT_THAT(measure("一二三。"), IsAt(200, 200));
+}
+
+TEST_F(RendererTest, AnUnchangedPictureIsNotDrawnAgain) {
+    const auto image = Make(R"(<Image sprite="disc" size="1000 1000"/>)");
+    EXPECT_THAT(Settle(), testing::AllOf(testing::Gt(0), testing::Lt(2000)));
+    EXPECT_EQ(Settle(), 0);
+    image->anchoredPosition.x = 10;
+    EXPECT_EQ(Settle(), 1);
+    image->scale = {0.5f, 0.5f};
+    EXPECT_THAT(Settle(), testing::AllOf(testing::Gt(1), testing::Lt(2000))) << "it is drawn again at its exact size";
+}
+
+TEST_F(RendererTest, ABrokenPictureIsOneFault) {
+    WriteSvg("broken", "", "<g>");
+    Make(R"(<Image sprite="broken"/>)");
+    Shoot();
+    Shoot();
+    EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("broken")));
+}
+
+TEST(Artwork, AGrowingPictureIsRasterisedAFewTimesAndExactlyWhenItStops) {
+    Desktop::Artwork artwork;
+    const auto draw = [&artwork, frame = 0](float side) mutable {
+        return artwork.Choose({side, side}, artwork.Holds({side, side}, ++frame), 1e9f).extent.x;
+    };
+    for (float side = 100; side <= 700; side += 10) {
+        EXPECT_GT(draw(side), side * 0.85f);
+    }
+    EXPECT_LE(artwork.rasters.size(), 6u);
+    EXPECT_EQ(draw(700), 700);
+}
+
+TEST(Viewport, TheCanvasIsLetterboxed) {
+    EXPECT_EQ(Desktop::Letterbox({1024, 768}), (Rect{{0, 96}, {1024, 672}}));
+    EXPECT_THAT(Desktop::CanvasTo(Desktop::Letterbox({2000, 540})).Inverse() * Vec2(520, 0), IsAt(-960, 540));
+}

@@ -1,0 +1,149 @@
+#include "engine/desktop/CurlTransport.h"
+#include "engine/desktop/DesktopTest.h"
+#include "engine/services/Address.h"
+#include "engine/services/Folders.h"
+#include "engine/widgets/WebView.h"
+#include "support/LoopbackServer.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+
+namespace {
+
+std::shared_ptr<HttpRequest> Finished(std::shared_ptr<HttpRequest> request) {
+    EXPECT_FALSE(request->done);
+    EXPECT_TRUE(LoopbackServer::RunUntil([&] { return request->done; }, [] {}));
+    return request;
+}
+
+std::filesystem::path Logo() {
+    return Folders::Data() / "baked" / "loginbg.jpg";
+}
+
+}  // namespace
+
+TEST(Transport, PostsFormsAndReportsFailures) {
+    LoopbackServer server;
+    server.On("/echo", [](const auto& request) { return LoopbackServer::Reply{request.Field("名 字")}; });
+    server.On("/refuse", LoopbackServer::Reply{"why", 500});
+
+    EXPECT_EQ(Finished(Http::Post(server.Url("/echo"), {{"a", ""}, {"名 字", "a&b=c+%"}}))->body, "a&b=c+%");
+    const auto refused = Finished(Http::Get(server.Url("/refuse")));
+    EXPECT_THAT(refused->error, HasSubstr("500"));
+    EXPECT_EQ(refused->body, "why");
+    for (const std::string& address : {std::string(LoopbackServer::RefusedUrl), "file://" + Logo().string()}) {
+        const auto failed = Finished(Http::Get(address));
+        EXPECT_NE(failed->error, "");
+        EXPECT_EQ(failed->body.size(), 0u);
+    }
+}
+
+TEST(Transport, RefusesAReplyBeyondItsLimit) {
+    LoopbackServer server;
+    server.On("/big", LoopbackServer::Reply{std::string(1001, 'x')});
+    const auto transport = Desktop::MakeCurlTransport(1000);
+    const auto request = std::make_shared<HttpRequest>(HttpRequest{.url = server.Url("/big")});
+    transport->Start(request);
+    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return request->done; }, [&] { transport->Poll(1); }));
+    EXPECT_THAT(request->error, HasSubstr("larger than 1000"));
+}
+
+TEST(Address, OnlyTheWebIsOpened) {
+    struct Browser : Backend {
+        bool OpenBrowser(const std::string&) override { return true; }
+    };
+    Backend::Install(std::make_unique<Browser>());
+    EXPECT_TRUE(Address::Open("HTTPS://example.org/a?b=$(c)"));
+    for (const char* address : {"file:///etc/passwd", "--help", "https://", "http://a b", "http://a\nb"}) {
+        EXPECT_FALSE(Address::Open(address)) << address;
+    }
+    Backend::Install({});
+}
+
+TEST(Address, LinksAreResolvedFromTheirPage) {
+    for (const auto& [link, address] : std::map<std::string, std::string>{{"c", "http://h/a/c"},
+                                                                          {"/c:d", "http://h/c:d"},
+                                                                          {"//g/c", "http://g/c"},
+                                                                          {"?r", "http://h/a/b?r"},
+                                                                          {"game://x", "game://x"}}) {
+        EXPECT_EQ(Address::Resolve("http://h/a/b?q=/1", link), address);
+    }
+    EXPECT_EQ(Address::Resolve("http://h", "c"), "http://h/c");
+}
+
+class WebViewTest : public DesktopTest {
+protected:
+    /// A link that fills the view, and half as much again.
+    static std::string Link(const std::string& target, const std::string& color) {
+        return fmt::format(R"(<a href="{}" style="display: block; height: 300px; background: {}">公告</a>)", target, color);
+    }
+
+    void Finish() {
+        ASSERT_TRUE(LoopbackServer::RunUntil([this] { return !view->Loading(); }, [] { Frames(); }));
+        Shoot();
+    }
+
+    LoopbackServer server;
+    Ref<WebView> view = Make(R"(<WebView size="800 400"/>)")->Get<WebView>();
+};
+
+TEST_F(WebViewTest, FollowsLinksThroughItsHistory) {
+    server.On("/news/one", LoopbackServer::Reply{Link("two", "#f00")});
+    server.On("/news/two", LoopbackServer::Reply{Link("missing", "#00f")});
+    std::string failed;
+    view->onLoadFailed.Add(view.Pointer(), [&](const std::string& address) { failed = address; });
+    view->Load(server.Url("/news/one"));
+    Finish();
+    EXPECT_EQ(At(0, 0), Red);
+    Tap({});
+    Finish();
+    EXPECT_EQ(At(0, 0), Blue);
+    view->GoBack();
+    Finish();
+    EXPECT_EQ(At(0, 0), Red);
+    view->GoForward();
+    Finish();
+    Tap({});
+    Finish();
+    EXPECT_EQ(failed, server.Url("/news/missing"));
+    EXPECT_EQ(At(0, 0), Blue);
+
+    view->Hide();
+    Shoot();
+    EXPECT_EQ(At(0, 0), Black);
+}
+
+TEST_F(WebViewTest, AScrolledPageSendsTheMessageUnderThePointer) {
+    std::vector<WebView::Message> messages;
+    view->onMessage = [&](const WebView::Message& message) { messages.push_back(message); };
+    view->LoadHtml(Link("game://First", "#f00") + Link("game://URL?href=a.org%2Fb&amp;n=1", "#00f"));
+    Input::MovePointer({});
+    Input::Wheel(-100);
+    Shoot();
+    EXPECT_EQ(At(0, 0), Blue);
+    Tap({});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].path, "URL");
+    EXPECT_EQ(messages[0].arguments, (std::map<std::string, std::string>{{"href", "a.org/b"}, {"n", "1"}}));
+}
+
+TEST_F(WebViewTest, PicturesComeFromTheWebAndNeverFromFiles) {
+    const auto show = [this](const std::string& source) {
+        view->LoadHtml(fmt::format(R"(<img src="{}" width="300" height="190">)", source));
+    };
+    const auto shown = [this] {
+        Shoot();
+        return At(0, 0) != Black;
+    };
+    server.On("/logo.jpg", LoopbackServer::Reply{Files::ReadFile(Logo())});
+    show(server.Url("/logo.jpg"));
+    EXPECT_TRUE(LoopbackServer::RunUntil(shown, [] { Frames(); }));
+    for (const std::string& source : {Logo().string(), "file://" + Logo().string()}) {
+        show(source);
+        for (int frame = 0; frame < 10; ++frame) {
+            Http::Poll(1);
+            Frames();
+        }
+        EXPECT_FALSE(shown());
+    }
+}
