@@ -73,8 +73,9 @@ TEST_F(PreferencesTest, AFailedWriteIsTriedAgain) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
-    for (const std::string damaged : {"", R"(<Preferences><Int key="a" value="1"/>)",
-                                      R"(<Preferences><Int key="a" value="1"/><Int key="b" value="x"/></Preferences>)"}) {
+    for (const std::string damaged :
+         {"", R"(<Preferences><Int key="a" value="1"/>)",
+          R"(<Preferences><Int key="a" value="1"/><Int key="b" value="x"/></Preferences>)"}) {
         Files::WriteFile(file, damaged);
         Preferences::Reset();
         EXPECT_FALSE(Preferences::HasKey("a"));

@@ -14,7 +14,7 @@ protected:
         Engine::Files::WriteFile(DataDir() / "Sample.xml", R"(<Template><Object name="Page" inset="0">
             <Button name="Covered" size="100 100" pos="-400 0"/>
             <Toggle name="Peeping" size="100 100" pos="-200 0"><Text text="开"/></Toggle>
-            <Image name="Cover" size="320 200" pos="-340 0" hit="true"/>
+            <Image name="Cover" size="320 200" pos="-330 0" hit="true"/>
             <Button name="Disabled" size="100 100" interactable="false"/>
             <Object size="10 10" clip="true"><Button name="Clipped" size="50 50" pos="300 0"><Text text="外"/></Button></Object>
             <Text text="隐" alpha="0"/>
@@ -47,12 +47,14 @@ TEST_F(DriverTest, TheScreenListsOnlyWhatAPlayerSeesAndReaches) {
 TEST_F(DriverTest, AScriptIsAnsweredLineByLineUpToItsFirstFailure) {
     EXPECT_TRUE(Serve("# a comment\n\ntap 960 240\ntype 欧 冶\nexpect 欧 冶\n", true));
     EXPECT_FALSE(Serve("expect 无\nframes 1\n", true));
-    EXPECT_EQ(output.str(), R"({"ok":false,"faults":[],"error":"no visible text contains \"无\""})" "\n");
+    EXPECT_EQ(output.str(), R"({"ok":false,"faults":[],"error":"no visible text contains \"无\""})"
+                            "\n");
 
     Engine::Log::Fault("oops");
     Engine::World::Quit();
     EXPECT_FALSE(Serve("frames 1\nframes 1\n", false));
-    EXPECT_EQ(output.str(), R"({"ok":true,"faults":["oops"],"quit":true})" "\n");
+    EXPECT_EQ(output.str(), R"({"ok":true,"faults":["oops"],"quit":true})"
+                            "\n");
 }
 
 TEST_F(DriverTest, TheClockGoesByFramesAndARestartKeepsTheData) {

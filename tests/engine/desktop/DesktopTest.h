@@ -28,7 +28,8 @@ protected:
     }
 
     int Count(uint32_t color) const {
-        return static_cast<int>(std::ranges::count_if(shot.pixels, [color](uint32_t pixel) { return (pixel & 0xFFFFFF) == color; }));
+        return static_cast<int>(
+            std::ranges::count_if(shot.pixels, [color](uint32_t pixel) { return (pixel & 0xFFFFFF) == color; }));
     }
 
     Engine::Desktop::Window window{{.size = {960, 540}, .offscreen = true}};

@@ -52,9 +52,12 @@ protected:
     /// A WAV file of one second of one unchanging sample, in mono at half the mixer's rate.
     std::string WriteTone(int16_t level) {
         constexpr uint32_t Rate = Desktop::SampleRate / 2;
-        const auto bytes = [](auto... numbers) { return (std::string(reinterpret_cast<char*>(&numbers), sizeof numbers) + ...); };
+        const auto bytes = [](auto... numbers) {
+            return (std::string(reinterpret_cast<char*>(&numbers), sizeof numbers) + ...);
+        };
         std::string wav = "RIFF" + bytes(36 + 2 * Rate) + "WAVEfmt " +
-                          bytes(16, int16_t{1}, int16_t{1}, Rate, 2 * Rate, int16_t{2}, int16_t{16}) + "data" + bytes(2 * Rate);
+                          bytes(16, int16_t{1}, int16_t{1}, Rate, 2 * Rate, int16_t{2}, int16_t{16}) + "data" +
+                          bytes(2 * Rate);
         for (uint32_t i = 0; i < Rate; ++i) {
             wav += bytes(level);
         }

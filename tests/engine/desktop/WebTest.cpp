@@ -75,7 +75,8 @@ class WebViewTest : public DesktopTest {
 protected:
     /// A link that fills the view, and half as much again.
     static std::string Link(const std::string& target, const std::string& color) {
-        return fmt::format(R"(<a href="{}" style="display: block; height: 300px; background: {}">公告</a>)", target, color);
+        return fmt::format(R"(<a href="{}" style="display: block; height: 300px; background: {}">公告</a>)", target,
+                           color);
     }
 
     void Finish() {
