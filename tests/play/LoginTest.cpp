@@ -1,0 +1,219 @@
+#include "engine/services/Files.h"
+#include "engine/services/Folders.h"
+#include "framework/platform/ZarnPlatform.h"
+#include "framework/platform/ZarnPlatformApi.h"
+#include "play/ScreenTest.h"
+#include "support/game/GameServices.h"
+#include "ui/entry/AnnounceTip.h"
+
+namespace {
+
+namespace Files = Engine::Files;
+
+class Login : public ScreenTest {
+protected:
+    /// From the start of the scene to the choice of a server, with the movie seen before.
+    void Launch() {
+        Preferences::SetString(PrefKeys::PlayStartMp4, "false");
+        LoadScene("Login");
+    }
+    void EnterName(std::string_view name) {
+        Press("InputPlayerName/InputField");
+        At<InputField>("InputPlayerName/InputField")->SetValue("");
+        Type(name);
+        Tap("QueDingButton");
+    }
+    void WaitForMainPage() {
+        RunUntil([] { return Scenes::Current() == "Main"; }, "the main scene");
+        Frames(2);
+    }
+    /// Waits for a box with that text, and presses one of its buttons.
+    void Answer(std::string_view text, std::string_view button) {
+        Until(text);
+        Press(button);
+    }
+    std::filesystem::path SaveFile() const { return DataDir() / "TesskGameData.json"; }
+};
+
+TEST_F(Login, TheFirstLaunchLeadsToTheFirstTalksAndTheSecondResumes) {
+    LoadScene("Login");
+    Wait("Movie");
+    Press("ServerPanel/OkButton");
+    EXPECT_EQ(Preferences::GetString(PrefKeys::PlayStartMp4), "false");
+
+    for (const auto& [name, objection] : {std::pair{"", GameText::NameIsNull}, {"欧冶", GameText::NameLengthBuZu},
+                                          {"欧 冶子", GameText::NameIsHaveKong}, {"我是管理员", GameText::NameIsPingBi}}) {
+        EnterName(name);
+        Answer(objection, "ConfirmBox/Confirm");
+    }
+    EnterName("欧冶子");
+
+    // Quitting between name and sword asks only for the sword next time.
+    Restart();
+    LoadScene("Login");
+    Press("ServerPanel/OkButton");
+    Wait("LeftButton");
+    EXPECT_FALSE(IsShown("InputPlayerName"));
+    const std::string first = TextAt("CardName1");
+    Press("RightButton");
+    Seconds(1);
+    EXPECT_NE(TextAt("CardName1"), first);
+    Drag({1100, 500}, {900, 500});
+    Seconds(1);
+    EXPECT_EQ(TextAt("CardName1"), first);
+    Press("CreatPlayerPanel/OkButton");
+    WaitForMainPage();
+    EXPECT_EQ(Saved<AVATAR_DATA>().Name, "欧冶子");
+    EXPECT_EQ(Game::Content().RequireCardConfig(Saved<CARD_DATA>().ItemId).Name, first);
+
+    TapThroughTalks();
+    EXPECT_TRUE(CanReach("FightButton"));
+}
+
+TEST_F(Login, AnUnreadableSaveIsNamedAndLeftAlone) {
+    Files::WriteFile(SaveFile(), "[{");
+    Launch();
+    Press("ServerPanel/OkButton");
+    Answer(SaveFile().string(), "Buttons/Retry");
+    Wait("ServerPanel/OkButton");
+    EXPECT_EQ(Files::ReadFile(SaveFile()), "[{");
+}
+
+/// Offers two kinds of account, and refuses the first login.
+class ChoosyPlatform : public Zarn::DesktopPlatform {
+public:
+    ChoosyPlatform() { SetValue("PlatformName", "YSDK"); }
+    void Login(const std::string& objectName, const std::string& methodName) override {
+        if (GetValue("LoginMethod") == "QQ") {
+            DesktopPlatform::Login(objectName, methodName);
+        } else {
+            Answer(objectName, methodName, {"登录已取消", "", "", ""});
+        }
+    }
+};
+
+TEST_F(Login, APlatformWithTwoAccountsAsksAndMayRefuse) {
+    ZarnPlatformApi::SetPlatform(std::make_unique<ChoosyPlatform>());
+    Launch();
+    Press("WeChatButton");
+    Answer("登录已取消", "Buttons/Retry");
+    Press("QQButton");
+    Wait("ServerPanel/OkButton");
+    EXPECT_FALSE(Survey::Find("LoginPanle"));
+}
+
+class OnlineLogin : public Login {
+protected:
+    OnlineLogin() {
+        Files::WriteFile(DataDir() / "ClientConfig.json", services.ClientConfig());
+        Engine::Folders::SetStreaming(DataDir());
+        services.InstallTransport();
+    }
+
+    static std::string ShippedContent() { return Files::ReadFile(*Assets::Find("GameData", {""})); }
+
+    GameServices services;
+};
+
+TEST_F(OnlineLogin, EveryStepCanFailOnceAndTheRoadStillEndsInTheGame) {
+    const std::string content = services.OfferContent(ShippedContent());
+    const std::filesystem::path stored = DataDir() / std::filesystem::path(content).filename();
+    Files::WriteFile(stored, "a stored file that will not load");
+    services.Once(GameServices::VersionPath, {R"({"Result":"error","ErrorMsg":"维护中"})"});
+    services.Once(content, {.dropped = true});
+    services.Once(content, {"not what the digest says"});
+    services.Once(GameServices::AuthPath, {R"({"Result":"error","ErrorMsg":"账号有误"})"});
+    services.Once(GameServices::LoginPath, {"满员"});
+
+    Launch();
+    Answer("维护中", "ConfirmBox/Confirm");
+    Answer(GameText::ShuJuError, "ConfirmBox/Confirm");
+    Answer(GameText::ShuJuError, "ConfirmBox/Confirm");
+    Answer("账号有误", "ConfirmBox/Confirm");
+    EXPECT_EQ(Files::ReadFile(stored), ShippedContent());
+    Until(GameServices::ServerName);
+    Press("ServerPanel/OkButton");
+    Press("Buttons/Retry");
+
+    Press("ServerPanel/OkButton");
+    EXPECT_EQ(services.Requests(content).size(), 3U) << "the second visit uses the stored file";
+    Wait("QueDingButton");
+    services.Once(GameServices::ActionPath, {"garbled"});
+    EnterName("欧冶子");
+    Answer(GameText::NetworkError, "Buttons/Retry");
+
+    // A refused sword does not enter the game.
+    Wait("CreatPlayerPanel/OkButton");
+    services.Once(GameServices::ActionPath, {R"(1;[{"NotifyMessage":[-1,"error"]}])"});
+    Tap("CreatPlayerPanel/OkButton");
+    Answer(GameText::CreatErrorMsg, "ConfirmBox/Confirm");
+    EXPECT_EQ(Scenes::Current(), "Login");
+
+    Press("CreatPlayerPanel/OkButton");
+    WaitForMainPage();
+    EXPECT_EQ(services.Player().GetObject<AVATAR_DATA>()->Name, "欧冶子");
+    EXPECT_EQ(ZarnPlatform::defaultInstance().GetValue("UserToken"), GameServices::Token);
+    EXPECT_FALSE(exists(SaveFile()));
+
+    services.Once(GameServices::ActionPath, {"ERROR=40"});
+    Game::Server().Tick();
+    Answer(GameText::Logined, "Buttons/Ok");
+    EXPECT_EQ(Scenes::Current(), "Login");
+}
+
+TEST_F(OnlineLogin, AContentNameThatIsNoDigestOpensNothing) {
+    Files::WriteFile(SaveFile(), ShippedContent());
+    services.On(GameServices::VersionPath, {R"({"Result":"pass","ErrorMsg":")" + services.Url("/TesskGameData.json") + "\"}"});
+    Launch();
+    Until(GameText::ShuJuError);
+    EXPECT_THAT(services.Requests("/TesskGameData.json"), testing::IsEmpty());
+}
+
+TEST_F(OnlineLogin, AnUpdateQuitsAndOpensOnlyWebAddresses) {
+    services.On(GameServices::VersionPath, {R"({"Result":"update","ErrorMsg":"请更新","Url":"file:///etc/passwd"})"});
+    Launch();
+    const Log::Capture log;
+    Answer("请更新", "ConfirmBox/Cancel");
+    EXPECT_TRUE(World::QuitRequested());
+    EXPECT_THAT(log.text, testing::HasSubstr("file:///etc/passwd"));
+}
+
+TEST_F(OnlineLogin, TheServerListSelectsTheLastServerOrSaysThatItFailed) {
+    services.Once(GameServices::ServerListPath, {.status = 500});
+    services.On(GameServices::ServerListPath,
+                {R"({"ServerList":[{"ServerIndex":7,"ServerName":"甲","ServerLoad":3},{"ServerIndex":8,"ServerName":"乙"}],"LastServer":1})"});
+    Launch();
+    Answer(GameText::NetworkError, "ConfirmBox/Confirm");
+
+    Launch();
+    Until("繁忙");
+    EXPECT_EQ(TextAt("Last/Name"), "乙");
+    EXPECT_TRUE(IsShown("Last/Selected"));
+    Press("Server0");
+    EXPECT_FALSE(IsShown("Last/Selected"));
+    Press("ServerPanel/OkButton");
+    EXPECT_EQ(ZarnPlatform::defaultInstance().GetValue("ServerId"), "7");
+}
+
+TEST_F(Login, WithNoAddressThereAreNoAnnouncements) {
+    StartAsVeteran();
+    TapText("公告");
+    Expect("暂无公告");
+    Press("AnnouncementView/Window/Close");
+    Wait("FightButton");
+}
+
+TEST_F(Login, TipsShowOneAfterAnotherAndALongOneScrolls) {
+    AnnounceTip::Show(Utf8::Encode(std::u32string(60, U'长')), Colors::White, 1);
+    AnnounceTip::Show("短", Colors::Red, 1);
+    Frames(2);
+    const Ref<Text> line = At<Text>("AnnouncementTip/Window/Text");
+    const float start = line->object->anchoredPosition.x;
+    Seconds(2.5);
+    EXPECT_NEAR(line->object->anchoredPosition.x, 200 - start, 1);
+    Until("短");
+    Seconds(3);
+    EXPECT_EQ(line->color.a, 0);
+}
+
+}  // namespace
