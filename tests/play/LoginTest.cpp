@@ -41,8 +41,10 @@ TEST_F(Login, TheFirstLaunchLeadsToTheFirstTalksAndTheSecondResumes) {
     Press("ServerPanel/OkButton");
     EXPECT_EQ(Preferences::GetString(PrefKeys::PlayStartMp4), "false");
 
-    for (const auto& [name, objection] : {std::pair{"", GameText::NameIsNull}, {"欧冶", GameText::NameLengthBuZu},
-                                          {"欧 冶子", GameText::NameIsHaveKong}, {"我是管理员", GameText::NameIsPingBi}}) {
+    for (const auto& [name, objection] : {std::pair{"", GameText::NameIsNull},
+                                          {"欧冶", GameText::NameLengthBuZu},
+                                          {"欧 冶子", GameText::NameIsHaveKong},
+                                          {"我是管理员", GameText::NameIsPingBi}}) {
         EnterName(name);
         Answer(objection, "ConfirmBox/Confirm");
     }
@@ -163,7 +165,8 @@ TEST_F(OnlineLogin, EveryStepCanFailOnceAndTheRoadStillEndsInTheGame) {
 
 TEST_F(OnlineLogin, AContentNameThatIsNoDigestOpensNothing) {
     Files::WriteFile(SaveFile(), ShippedContent());
-    services.On(GameServices::VersionPath, {R"({"Result":"pass","ErrorMsg":")" + services.Url("/TesskGameData.json") + "\"}"});
+    services.On(GameServices::VersionPath,
+                {R"({"Result":"pass","ErrorMsg":")" + services.Url("/TesskGameData.json") + "\"}"});
     Launch();
     Until(GameText::ShuJuError);
     EXPECT_THAT(services.Requests("/TesskGameData.json"), testing::IsEmpty());
@@ -180,8 +183,9 @@ TEST_F(OnlineLogin, AnUpdateQuitsAndOpensOnlyWebAddresses) {
 
 TEST_F(OnlineLogin, TheServerListSelectsTheLastServerOrSaysThatItFailed) {
     services.Once(GameServices::ServerListPath, {.status = 500});
-    services.On(GameServices::ServerListPath,
-                {R"({"ServerList":[{"ServerIndex":7,"ServerName":"甲","ServerLoad":3},{"ServerIndex":8,"ServerName":"乙"}],"LastServer":1})"});
+    services.On(
+        GameServices::ServerListPath,
+        {R"({"ServerList":[{"ServerIndex":7,"ServerName":"甲","ServerLoad":3},{"ServerIndex":8,"ServerName":"乙"}],"LastServer":1})"});
     Launch();
     Answer(GameText::NetworkError, "ConfirmBox/Confirm");
 

@@ -133,7 +133,8 @@ TEST_F(ToolkitWidgets, SwordsSortByTeamAgeLevelAndRarity) {
     }
     EXPECT_EQ(orders, (std::vector<std::vector<uint32_t>>{
                           {10037, 10001, 10002}, {10001, 10037, 10002}, {10002, 10037, 10001}, {10001, 10002, 10037}}));
-    EXPECT_THAT(SwordSorter::GetItemValues([](const CARD_DATA&) { return false; }, {}).at(3).second, testing::IsEmpty());
+    EXPECT_THAT(SwordSorter::GetItemValues([](const CARD_DATA&) { return false; }, {}).at(3).second,
+                testing::IsEmpty());
 }
 
 }  // namespace
