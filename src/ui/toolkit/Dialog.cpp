@@ -47,6 +47,11 @@ void Dialog::OnNext() {
     }
 }
 
+void Dialog::PutNameOnLeft(bool left) {
+    Vec2& tag = NameText->object->Parent()->anchoredPosition;
+    tag.x = left ? -std::abs(tag.x) : std::abs(tag.x);
+}
+
 void Dialog::StartPage() {
     _content = WithLineBreaks((*_contents)[contentsIndex]);
     Stop(typing);

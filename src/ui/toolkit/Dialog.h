@@ -14,6 +14,8 @@ public:
     void Reset();
     /// The tap: shows the rest of the page, else starts the next, else finishes.
     void OnNext();
+    /// Moves the name tag to the speaker's side.
+    void PutNameOnLeft(bool left);
 
     Ref<Text> ContentText;
     Ref<Text> NameText;

@@ -109,10 +109,7 @@ void NewbieGuide::ShowSpeakers(const Pages& codeNames, size_t page) {
         listener->At<Image>("Image")->color = rightAlpha;
     }
     std::swap(leftAlpha, rightAlpha);
-
-    // The name tag goes to the speaker's side.
-    Vec2& tag = twoDialog->NameText->object->Parent()->anchoredPosition;
-    tag.x = page == left ? -std::abs(tag.x) : std::abs(tag.x);
+    twoDialog->PutNameOnLeft(page == left);
 }
 
 void NewbieGuide::ShowObj(const Ref<Object>& obj, bool isShowArrow) {
