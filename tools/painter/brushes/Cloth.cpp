@@ -22,12 +22,16 @@ std::string Tube(const Curve& arm, const Profile& width) {
                     Spline({left(0), arm(0) - Heading(arm.Angle(0)) * ShoulderBulge, right(0)})});
 }
 
+Surface Shortened(const Surface& whole, double share) {
+    return {[whole, share](double u, double v) { return whole(u, v * share); }};
+}
+
 /// A panel of cloth stretched between guide curves, with a rippling lower edge.
 class Panel {
 public:
     explicit Panel(const Element& source)
         : element(source),
-          flat(Loft(source.Curves("guides"))),
+          flat(Shortened(Loft(source.Curves("guides")), source.Number("length", 1))),
           wave(source.Number("wave", 0.025)),
           lobes(source.Number("lobes", 3)),
           seed(source.Number("seed", 1)),
