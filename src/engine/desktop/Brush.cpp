@@ -87,7 +87,7 @@ void Brush::Fill() const {
 
 void Brush::FillOutside() const {
     const auto [width, height] = place.size;
-    const float reach = width + height + 2;
+    const float reach = width + height + 4;
     for (const Rect& side :
          {Rect{{-reach, -reach}, {width + reach, 0}}, Rect{{-reach, height}, {width + reach, height + reach}},
           Rect{{-reach, 0}, {0, height}}, Rect{{width, 0}, {width + reach, height}}}) {

@@ -1,5 +1,7 @@
 #include "engine/desktop/Renderer.h"
 
+#include <SDL_opengl.h>
+
 #include <ranges>
 
 #include "engine/desktop/Viewport.h"
@@ -10,6 +12,10 @@ namespace {
 constexpr Rect Whole{{0, 0}, {1, 1}};
 constexpr float SmallestTile = 4;
 constexpr float SmallestSide = 0.05f;
+/// How far aligning to pixels may move an edge.
+constexpr float AlignmentReach = 2;
+/// OpenGL may notice a window's new size some frames late.
+constexpr int WholeFramesAfterLoss = 3;
 
 template <class Kind>
 const Kind* As(const DrawItem* item) {
@@ -34,13 +40,31 @@ Rect Grown(const Rect& rect, float margin) {
     return {rect.min - Vec2{margin, margin}, rect.max + Vec2{margin, margin}};
 }
 
+bool IsTiled(const Sprite& sprite) {
+    return sprite && sprite->tile;
+}
+
+/// Mesa's software rasteriser shows a frame by copying it.
+bool DrawsInSoftware() {
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 Placement PlacementAt(const Rect& pixels) {
     return {Transform{.origin = pixels.min}, pixels.Size(), {1, 1}};
 }
 
 }  // namespace
 
-void Renderer::Draw(const DrawList& list, const Rect& viewport, FrameKind kind) {
+Renderer::Renderer(SDL_Renderer* renderer) : renderer(renderer), cache(renderer), keepsFrames(DrawsInSoftware()) {}
+
+bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
+    const bool whole = wholeFramesLeft > 0 || viewport != screen || kind == FrameKind::Still;
+    if (!whole && cache.Settled() && prefetches.empty() && list == shown) {
+        return false;
+    }
+    wholeFramesLeft = std::max(0, wholeFramesLeft - 1);
     screen = viewport;
     canvasToScreen = CanvasTo(screen);
     cache.BeginFrame(kind, screen.Size());
@@ -50,13 +74,24 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, FrameKind kind) 
     }
     cache.Collect();
 
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
-    for (Stroke& stroke : strokes | std::views::reverse) {
-        cache.Substitute(stroke.art);
-        Paint(stroke);
+    std::vector<Footprint> footprints = Resolve(strokes);
+    std::vector<Rect> damage = FindDamage(shownFootprints, footprints);
+    if (whole || (!keepsFrames && !damage.empty())) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        damage = {screen};
+    }
+    for (const Rect& area : damage) {
+        PaintArea(strokes, area);
     }
     cache.EndFrame();
+    shown = std::move(list);
+    shownFootprints = std::move(footprints);
+    return !damage.empty();
+}
+
+void Renderer::Invalidate() {
+    wholeFramesLeft = WholeFramesAfterLoss;
 }
 
 void Renderer::Prefetch(const Sprite& sprite) {
@@ -65,7 +100,7 @@ void Renderer::Prefetch(const Sprite& sprite) {
     }
 }
 
-/// From front to back, as far as the first item that hides all behind it.
+/// Leaves out everything behind an item that hides the whole screen.
 std::vector<Renderer::Stroke> Renderer::Plan(const DrawList& list) {
     std::vector<Stroke> strokes;
     strokes.reserve(list.size());
@@ -76,6 +111,7 @@ std::vector<Renderer::Stroke> Renderer::Plan(const DrawList& list) {
             break;
         }
     }
+    std::ranges::reverse(strokes);
     return strokes;
 }
 
@@ -85,9 +121,10 @@ Renderer::Stroke Renderer::Plan(const DrawItem& item) {
     Stroke stroke{&item, Placement::Of(rect, canvasToScreen * item.transform),
                   Rounded(canvasToScreen.Bounds(item.clip)).Intersection(screen)};
     stroke.extent = stroke.place.size;
-    stroke.visible = stroke.extent.x > SmallestSide && stroke.extent.y > SmallestSide &&
-                     !stroke.place.Bounds().Intersection(stroke.clip).Empty();
-    if (!stroke.visible) {
+    if (stroke.extent.x > SmallestSide && stroke.extent.y > SmallestSide) {
+        stroke.bounds = Rounded(Grown(stroke.place.Bounds(), AlignmentReach)).Intersection(stroke.clip);
+    }
+    if (stroke.bounds.Empty()) {
         return stroke;
     }
     const bool upright = stroke.place.Upright();
@@ -110,7 +147,7 @@ void Renderer::PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::
     if (!sprite) {
         return;
     }
-    if (sprite->tile) {
+    if (IsTiled(sprite)) {
         const Vec2 tile = sprite->size * stroke.place.scale;
         stroke.extent = {std::max(tile.x, SmallestTile), std::max(tile.y, SmallestTile)};
     } else if (IsSliced(sprite)) {
@@ -122,88 +159,118 @@ void Renderer::PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::
 
 bool Renderer::Covers(const Stroke& stroke) const {
     const auto* picture = As<PictureDraw>(stroke.item);
-    if (!picture || !stroke.visible || picture->additive || picture->part != Whole || stroke.item->tint.a < 1 ||
+    if (!picture || stroke.bounds.Empty() || picture->additive || picture->part != Whole || stroke.item->tint.a < 1 ||
         !stroke.place.Upright() || Rounded(stroke.place.Bounds()).Intersection(stroke.clip) != screen) {
         return false;
     }
-    return !stroke.sprite || (!IsSliced(stroke.sprite) && stroke.art.raster->centreCoverage == Coverage::Opaque &&
+    return !stroke.sprite || (!IsSliced(stroke.sprite) && stroke.art.raster && stroke.art.raster->centreCoverage == Coverage::Opaque &&
                               stroke.art.artwork->opacity >= 1);
 }
 
-void Renderer::Paint(Stroke& stroke) {
-    if (As<BeginMask>(stroke.item)) {
-        OpenLayer(stroke);
-    } else if (As<EndMask>(stroke.item)) {
-        CloseLayer();
-    } else if (stroke.visible) {
-        const auto* picture = As<PictureDraw>(stroke.item);
-        Color tint = stroke.item->tint;
-        tint.a *= stroke.art.artwork ? stroke.art.artwork->opacity : 1;
-        SetClip(masks.empty() ? stroke.clip : stroke.clip.Intersection(masks.back()->clip));
-        Paint(stroke, tint, picture && picture->additive ? Blend::Add : Blend::Over, picture ? picture->part : Whole);
+/// Settles which raster each stroke is drawn from, and exactly where.
+std::vector<Footprint> Renderer::Resolve(std::vector<Stroke>& strokes) {
+    std::vector<Footprint> footprints;
+    footprints.reserve(strokes.size());
+    size_t maskDepth = 0;
+    for (Stroke& stroke : strokes) {
+        cache.Substitute(stroke.art);
+        Align(stroke);
+        const auto [artwork, raster, exact] = stroke.art;
+        if (artwork && !raster) {
+            stroke.bounds = {};
+        }
+        maskDepth += As<BeginMask>(stroke.item) ? 1 : 0;
+        maskDepth -= As<EndMask>(stroke.item) ? 1 : 0;
+        footprints.push_back({stroke.bounds, stroke.item, raster ? raster->extent : Vec2{}, exact, artwork ? artwork->opacity : 1, maskDepth});
     }
+    return footprints;
 }
 
-void Renderer::Paint(Stroke& stroke, Color tint, Blend blend, const Rect& part) {
-    const auto [artwork, raster, exact] = stroke.art;
-    const bool stretched = raster && !IsSliced(stroke.sprite) && !(stroke.sprite && stroke.sprite->tile);
-    const bool aligned = exact && stroke.place.Upright();
-    if (aligned && stretched) {
+void Renderer::Align(Stroke& stroke) {
+    auto& [artwork, raster, exact] = stroke.art;
+    exact &= stroke.place.Upright();
+    if (exact) {
+        stroke.extent = raster->extent;
+    }
+    if (exact && !IsSliced(stroke.sprite) && !IsTiled(stroke.sprite)) {
         stroke.place.SnapTo(raster->extent);
-    } else if (aligned || !artwork) {
+    } else if (exact || !artwork) {
         stroke.place.SnapCorners();
     }
-    const Brush brush(renderer, stroke.place, tint, blend, part);
-    if (!raster) {
-        if (!artwork) {
-            brush.Fill();
+}
+
+void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
+    if (strokes.empty() || !Covers(strokes.front())) {
+        SetClip(area);
+        Brush(renderer, PlacementAt(area), Colors::Black, Blend::Replace).Fill();
+    }
+    // The open masks, and the part of the area that is left within each.
+    std::vector<std::pair<const Stroke*, Rect>> masks;
+    for (const Stroke& stroke : strokes) {
+        const Rect reach = stroke.bounds.Intersection(masks.empty() ? area : masks.back().second);
+        if (As<BeginMask>(stroke.item)) {
+            masks.emplace_back(&stroke, reach);
+            OpenLayer(reach);
+        } else if (As<EndMask>(stroke.item)) {
+            CloseLayer(*masks.back().first, masks.back().second);
+            masks.pop_back();
+        } else if (!reach.Empty()) {
+            const auto* picture = As<PictureDraw>(stroke.item);
+            Color tint = stroke.item->tint;
+            tint.a *= stroke.art.artwork ? stroke.art.artwork->opacity : 1;
+            SetClip(stroke.clip.Intersection(masks.empty() ? area : masks.back().second));
+            Paint(stroke, tint, picture && picture->additive ? Blend::Add : Blend::Over, picture ? picture->part : Whole);
         }
-    } else if (stretched) {
-        brush.Stretch(*raster, aligned);
-    } else if (const Vec2 extent = aligned ? raster->extent : stroke.extent; stroke.sprite->tile) {
-        brush.Tile(*raster, extent);
-    } else {
-        brush.Slice(*raster, {extent.x / raster->extent.x, extent.y / raster->extent.y});
     }
 }
 
-void Renderer::OpenLayer(Stroke& mask) {
-    const bool ready = mask.visible && (!mask.sprite || mask.art.raster);
-    mask.clip = ready ? Rounded(Grown(mask.place.Bounds(), 1)).Intersection(mask.clip) : Rect{};
-    if (!masks.empty()) {
-        mask.clip = mask.clip.Intersection(masks.back()->clip);
+void Renderer::Paint(const Stroke& stroke, Color tint, Blend blend, const Rect& part) {
+    const Brush brush(renderer, stroke.place, tint, blend, part);
+    const Raster* raster = stroke.art.raster;
+    if (!raster) {
+        brush.Fill();
+    } else if (IsTiled(stroke.sprite)) {
+        brush.Tile(*raster, stroke.extent);
+    } else if (IsSliced(stroke.sprite)) {
+        brush.Slice(*raster, {stroke.extent.x / raster->extent.x, stroke.extent.y / raster->extent.y});
+    } else {
+        brush.Stretch(*raster, stroke.art.exact);
     }
-    layers.resize(std::max(layers.size(), masks.size() + 1));
-    Raster& layer = layers[masks.size()];
+}
+
+void Renderer::OpenLayer(const Rect& area) {
+    if (area.Empty()) {
+        return;
+    }
+    layers.resize(std::max(layers.size(), openLayers + 1));
+    Raster& layer = layers[openLayers++];
     if (layer.extent != screen.max) {
         layer.extent = screen.max;
         layer.box = {{}, screen.max};
         layer.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                               static_cast<int>(screen.max.x), static_cast<int>(screen.max.y)));
     }
-    masks.push_back(&mask);
     SDL_SetRenderTarget(renderer, layer.texture.get());
-    SetClip(mask.clip);
-    Brush(renderer, PlacementAt(mask.clip), Colors::Clear, Blend::Replace).Fill();
+    SetClip(area);
+    Brush(renderer, PlacementAt(area), Colors::Clear, Blend::Replace).Fill();
 }
 
-void Renderer::CloseLayer() {
-    Stroke& mask = *masks.back();
-    masks.pop_back();
-    if (!mask.clip.Empty()) {
-        SetClip(mask.clip);
-        Paint(mask, Colors::White, Blend::Mask, Whole);
-        Brush(renderer, mask.place, Colors::Clear, Blend::Replace).FillOutside();
+void Renderer::CloseLayer(const Stroke& mask, const Rect& area) {
+    if (area.Empty()) {
+        return;
     }
-    SDL_SetRenderTarget(renderer, masks.empty() ? nullptr : layers[masks.size() - 1].texture.get());
-    const Raster& layer = layers[masks.size()];
-    SetClip(mask.clip);
+    SetClip(area);
+    Paint(mask, Colors::White, Blend::Mask, Whole);
+    Brush(renderer, mask.place, Colors::Clear, Blend::Replace).FillOutside();
+
+    const Raster& layer = layers[--openLayers];
+    SDL_SetRenderTarget(renderer, openLayers == 0 ? nullptr : layers[openLayers - 1].texture.get());
+    SetClip(area);
     Brush(renderer, PlacementAt(layer.box), Colors::White, Blend::Over).Stretch(layer, true);
 }
 
 void Renderer::SetClip(const Rect& clip) {
-    // An empty rectangle would switch clipping off, so one pixel outside the window stands for it.
-    const SDL_Rect pixels = clip.Empty() ? SDL_Rect{-1, -1, 1, 1} : ToSdl(clip);
+    const SDL_Rect pixels = ToSdl(clip);
     SDL_RenderSetClipRect(renderer, &pixels);
 }
 

@@ -2,18 +2,21 @@
 
 #include "engine/desktop/ArtCache.h"
 #include "engine/desktop/Brush.h"
+#include "engine/desktop/Damage.h"
 
 namespace Engine::Desktop {
 
 /// Draws draw lists. It first asks for the art of all items, so that the workers paint side by side, and then draws.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer) : renderer(renderer), cache(renderer) {}
+    explicit Renderer(SDL_Renderer* renderer);
 
-    /// `viewport` is the canvas's place in the window, in pixels; the rest is black.
-    void Draw(const DrawList& list, const Rect& viewport, FrameKind kind);
+    /// `viewport` is the canvas's place in the window, in pixels; the rest is black. False if there was nothing to draw
+    /// because the window shows this already.
+    bool Draw(DrawList list, const Rect& viewport, FrameKind kind);
+    /// What the window showed is lost.
+    void Invalidate();
     void Prefetch(const Sprite& sprite);
-    bool Settled() const { return cache.Settled(); }
 
 private:
     /// An item, ready to be drawn.
@@ -26,17 +29,20 @@ private:
         /// The pixels of one copy of the sprite; a sliced or tiled one differs from the placement.
         Vec2 extent;
         ArtCache::Choice art;
-        bool visible = true;
+        /// The pixels that it may touch; empty for none.
+        Rect bounds;
     };
 
     std::vector<Stroke> Plan(const DrawList& list);
     Stroke Plan(const DrawItem& item);
     void PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::Request request);
     bool Covers(const Stroke& stroke) const;
-    void Paint(Stroke& stroke);
-    void Paint(Stroke& stroke, Color tint, Blend blend, const Rect& part);
-    void OpenLayer(Stroke& mask);
-    void CloseLayer();
+    std::vector<Footprint> Resolve(std::vector<Stroke>& strokes);
+    static void Align(Stroke& stroke);
+    void PaintArea(const std::vector<Stroke>& strokes, const Rect& area);
+    void Paint(const Stroke& stroke, Color tint, Blend blend, const Rect& part);
+    void OpenLayer(const Rect& area);
+    void CloseLayer(const Stroke& mask, const Rect& area);
     void SetClip(const Rect& clip);
 
     SDL_Renderer* renderer;
@@ -44,9 +50,15 @@ private:
     Rect screen;
     Transform canvasToScreen;
     std::vector<Sprite> prefetches;
-    /// The masks that are open, and a window-sized layer for each depth that they have reached.
-    std::vector<Stroke*> masks;
+    /// A window-sized layer for each depth that masks have reached, and how many of them are open.
     std::vector<Raster> layers;
+    size_t openLayers = 0;
+
+    /// Whether the last frame is still there to be drawn over. That is so without a GPU, which is where it matters.
+    bool keepsFrames;
+    int wholeFramesLeft = 1;
+    DrawList shown;
+    std::vector<Footprint> shownFootprints;
 };
 
 }  // namespace Engine::Desktop

@@ -105,8 +105,6 @@ struct Window::Parts {
     Handle<SDL_Renderer, SDL_DestroyRenderer> output;
     Renderer renderer;
     Events events;
-    /// What the window shows; none when that has been lost.
-    std::optional<DrawList> shown;
 };
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
@@ -124,7 +122,7 @@ void Window::PumpEventsUntil(std::chrono::steady_clock::time_point deadline) {
     using namespace std::chrono;
     while (true) {
         if (parts->events.Pump()) {
-            parts->shown.reset();
+            parts->renderer.Invalidate();
         }
         const milliseconds left = ceil<milliseconds>(deadline - steady_clock::now());
         if (left <= 0ms) {
@@ -143,22 +141,23 @@ Vec2 Window::CanvasPixels() const {
 }
 
 bool Window::Present(DrawList list) {
-    if (parts->shown == list && parts->renderer.Settled()) {
-        return false;
+    const bool drawn = parts->renderer.Draw(std::move(list), Letterbox(parts->Pixels()), FrameKind::Live);
+    if (drawn) {
+        SDL_RenderPresent(parts->output.get());
     }
-    parts->renderer.Draw(list, Letterbox(parts->Pixels()), FrameKind::Live);
-    SDL_RenderPresent(parts->output.get());
-    parts->shown = std::move(list);
-    return true;
+    return drawn;
 }
 
 void Window::Prefetch(const Sprite& sprite) {
     parts->renderer.Prefetch(sprite);
-    parts->shown.reset();
 }
 
 Bitmap Window::Capture(const DrawList& list) {
     parts->renderer.Draw(list, Letterbox(parts->Pixels()), FrameKind::Still);
+    return Pixels();
+}
+
+Bitmap Window::Pixels() const {
     Bitmap bitmap(parts->Pixels());
     if (SDL_RenderReadPixels(parts->output.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                              bitmap.width * sizeof(uint32_t)) != 0) {

@@ -37,6 +37,8 @@ public:
     void Prefetch(const Sprite& sprite);
     /// Draws with all art in place, and reads the pixels back.
     Bitmap Capture(const DrawList& list);
+    /// Reads back what was last drawn.
+    Bitmap Pixels() const;
     void SaveShot(const DrawList& list, const std::string& pngFile);
 
 private:

@@ -25,14 +25,16 @@ protected:
                                attributes, shapes));
     }
 
-    /// Presents until the window has nothing more to draw, and counts the times that it drew.
-    int Settle() {
-        int drawn = 0;
-        while (drawn < 2000 && window.Present(Canvas::DrawScene())) {
-            ++drawn;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    /// Presents until the window shows the scene in its finished state.
+    bool ComesToShow(const Desktop::Bitmap& finished) {
+        for (int tries = 0; tries < 1000; ++tries) {
+            window.Present(Canvas::DrawScene());
+            if (window.Pixels().pixels == finished.pixels) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return drawn;
+        return false;
     }
 };
 
@@ -109,14 +111,38 @@ TEST_F(RendererTest, ALineNeverStartsWithChinesePunctuation) {
     EXPECT_THAT(measure("一二三。"), IsAt(200, 200));
 }
 
+TEST_F(RendererTest, DrawingOnlyWhatChangedComesToTheSamePicture) {
+    const auto root = Make(R"(<Image sprite="frame" size="1200 700">
+        <Image name="Disc" sprite="disc" size="300 300" color="#00FF0080"/>
+        <Mask name="Mask" shape="disc" size="200 200" pos="100 100"><Image name="In" sprite="halves" size="400 400"/></Mask>
+        <Text name="Text" text="剑" fontSize="90" outline="6" pos="-300 0"/>
+    </Image>)");
+    const std::function<void()> changes[] = {
+        [&] { root->At("Disc")->anchoredPosition = {33.3f, -7.7f}; },
+        [&] { root->At("Disc")->BringToFront(); },
+        [&] { root->At("Disc")->scale = {1.37f, 1.37f}; },
+        [&] { root->At("Mask/In")->scale.x = -1; },
+        [&] { root->At("Mask")->anchoredPosition.x = 400; },
+        [&] { root->At<Mask>("Mask")->SetEnabled(false); },
+        [&] { root->At<Text>("Text")->text = "匣"; },
+        [&] { root->SetActive(false); },
+    };
+    for (const auto& change : changes) {
+        const DrawList before = Canvas::DrawScene();
+        change();
+        Shoot();
+        window.Capture(before);
+        EXPECT_TRUE(ComesToShow(shot)) << "change " << &change - changes;
+    }
+}
+
 TEST_F(RendererTest, AnUnchangedPictureIsNotDrawnAgain) {
-    const auto image = Make(R"(<Image sprite="disc" size="1000 1000"/>)");
-    EXPECT_THAT(Settle(), testing::AllOf(testing::Gt(0), testing::Lt(2000)));
-    EXPECT_EQ(Settle(), 0);
+    const auto image = Make(R"(<Image sprite="disc"/>)");
+    Shoot();
+    EXPECT_FALSE(window.Present(Canvas::DrawScene()));
     image->anchoredPosition.x = 10;
-    EXPECT_EQ(Settle(), 1);
-    image->scale = {0.5f, 0.5f};
-    EXPECT_THAT(Settle(), testing::AllOf(testing::Gt(1), testing::Lt(2000))) << "it is drawn again at its exact size";
+    EXPECT_TRUE(window.Present(Canvas::DrawScene()));
+    EXPECT_FALSE(window.Present(Canvas::DrawScene()));
 }
 
 TEST_F(RendererTest, ABrokenPictureIsOneFault) {

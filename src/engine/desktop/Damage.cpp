@@ -1,0 +1,66 @@
+#include "engine/desktop/Damage.h"
+
+namespace Engine::Desktop {
+namespace {
+
+/// How many items may vanish in a row before the rest of the frame counts as changed too.
+constexpr ptrdiff_t LookAhead = 256;
+constexpr size_t MostRectangles = 32;
+/// Drawing one more rectangle costs about as much as this many pixels.
+constexpr float RectangleCost = 48 * 48;
+
+float Area(const Rect& rect) {
+    return rect.Size().x * rect.Size().y;
+}
+
+Rect Union(const Rect& one, const Rect& other) {
+    return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
+            {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+}
+
+/// Merges it with others for as long as that is cheaper than drawing them apart, or there are too many.
+void Add(std::vector<Rect>& damage, Rect rect) {
+    if (rect.Empty()) {
+        return;
+    }
+    const auto waste = [&rect](const Rect& other) { return Area(Union(rect, other)) - Area(rect) - Area(other); };
+    while (!damage.empty()) {
+        const auto best = std::ranges::min_element(damage, {}, waste);
+        if (waste(*best) > RectangleCost && damage.size() < MostRectangles) {
+            break;
+        }
+        rect = Union(rect, *best);
+        damage.erase(best);
+    }
+    damage.push_back(rect);
+}
+
+}  // namespace
+
+bool Footprint::operator==(const Footprint& other) const {
+    return bounds == other.bounds && rasterExtent == other.rasterExtent && exact == other.exact &&
+           opacity == other.opacity && maskDepth == other.maskDepth && *item == *other.item;
+}
+
+std::vector<Rect> FindDamage(const std::vector<Footprint>& before, const std::vector<Footprint>& after) {
+    std::vector<Rect> damage;
+    auto unmatched = before.begin();
+    const auto dropUpTo = [&](auto end) {
+        for (; unmatched != end; ++unmatched) {
+            Add(damage, unmatched->bounds);
+        }
+    };
+    for (const Footprint& footprint : after) {
+        const auto limit = unmatched + std::min(LookAhead, before.end() - unmatched);
+        if (const auto match = std::find(unmatched, limit, footprint); match != limit) {
+            dropUpTo(match);
+            ++unmatched;
+        } else {
+            Add(damage, footprint.bounds);
+        }
+    }
+    dropUpTo(before.end());
+    return damage;
+}
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/drawing/DrawList.h"
+
+namespace Engine::Desktop {
+
+/// All that decides the pixels that one item leaves on the screen.
+struct Footprint {
+    Rect bounds;
+    const DrawItem* item = nullptr;
+    /// The raster that it was drawn from, and how.
+    Vec2 rasterExtent;
+    bool exact = false;
+    float opacity = 1;
+    size_t maskDepth = 0;
+
+    bool operator==(const Footprint& other) const;
+};
+
+/// A few rectangles, which may overlap, that hold every pixel in which two frames differ.
+std::vector<Rect> FindDamage(const std::vector<Footprint>& before, const std::vector<Footprint>& after);
+
+}  // namespace Engine::Desktop
