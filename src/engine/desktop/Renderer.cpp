@@ -163,8 +163,9 @@ bool Renderer::Covers(const Stroke& stroke) const {
         !stroke.place.Upright() || Rounded(stroke.place.Bounds()).Intersection(stroke.clip) != screen) {
         return false;
     }
-    return !stroke.sprite || (!IsSliced(stroke.sprite) && stroke.art.raster && stroke.art.raster->centreCoverage == Coverage::Opaque &&
-                              stroke.art.artwork->opacity >= 1);
+    return !stroke.sprite ||
+           (!IsSliced(stroke.sprite) && stroke.art.raster && stroke.art.raster->centreCoverage == Coverage::Opaque &&
+            stroke.art.artwork->opacity >= 1);
 }
 
 /// Settles which raster each stroke is drawn from, and exactly where.
@@ -181,7 +182,8 @@ std::vector<Footprint> Renderer::Resolve(std::vector<Stroke>& strokes) {
         }
         maskDepth += As<BeginMask>(stroke.item) ? 1 : 0;
         maskDepth -= As<EndMask>(stroke.item) ? 1 : 0;
-        footprints.push_back({stroke.bounds, stroke.item, raster ? raster->extent : Vec2{}, exact, artwork ? artwork->opacity : 1, maskDepth});
+        footprints.push_back({stroke.bounds, stroke.item, raster ? raster->extent : Vec2{}, exact,
+                              artwork ? artwork->opacity : 1, maskDepth});
     }
     return footprints;
 }
@@ -219,7 +221,8 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
             Color tint = stroke.item->tint;
             tint.a *= stroke.art.artwork ? stroke.art.artwork->opacity : 1;
             SetClip(stroke.clip.Intersection(masks.empty() ? area : masks.back().second));
-            Paint(stroke, tint, picture && picture->additive ? Blend::Add : Blend::Over, picture ? picture->part : Whole);
+            Paint(stroke, tint, picture && picture->additive ? Blend::Add : Blend::Over,
+                  picture ? picture->part : Whole);
         }
     }
 }

@@ -118,9 +118,13 @@ TEST_F(RendererTest, DrawingOnlyWhatChangedComesToTheSamePicture) {
         <Text name="Text" text="剑" fontSize="90" outline="6" pos="-300 0"/>
     </Image>)");
     const std::function<void()> changes[] = {
-        [&] { root->At("Disc")->anchoredPosition = {33.3f, -7.7f}; },
+        [&] {
+            root->At("Disc")->anchoredPosition = {33.3f, -7.7f};
+        },
         [&] { root->At("Disc")->BringToFront(); },
-        [&] { root->At("Disc")->scale = {1.37f, 1.37f}; },
+        [&] {
+            root->At("Disc")->scale = {1.37f, 1.37f};
+        },
         [&] { root->At("Mask/In")->scale.x = -1; },
         [&] { root->At("Mask")->anchoredPosition.x = 400; },
         [&] { root->At<Mask>("Mask")->SetEnabled(false); },
