@@ -5,7 +5,6 @@
 #include "framework/client/GameLocalServer.h"
 #include "framework/core/Formats.h"
 #include "rules/api/TesskGameTypes.h"
-#include "rules/records/ItemIds.h"
 #include "ui/toolkit/Screen.h"
 
 namespace Players {

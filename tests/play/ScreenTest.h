@@ -27,6 +27,9 @@ protected:
     /// Presses a control that switches the page or slides a panel, and waits until input passes again.
     void Enter(std::string_view path) {
         Press(path);
+        WaitForSwitch();
+    }
+    void WaitForSwitch() {
         RunUntil([] { return !MainUI() || !MainUI()->At("FadeMask")->ActiveSelf(); }, "the end of the switch");
     }
     void GoBack() { Enter("MainUI/BackButton"); }

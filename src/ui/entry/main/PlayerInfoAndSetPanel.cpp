@@ -4,7 +4,7 @@
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/toolkit/Screen.h"
 
-TEMPLATE_BEHAVIOUR(PlayerInfoAndSetPanel, ZarnBehaviour, _playerInfoButton, _optionsButton, InputXuanYanText,
+TEMPLATE_BEHAVIOUR(PlayerInfoAndSetPanel, ZarnBehaviour, _playerInfoButton, _optionsButton, PlayerInfoObj, OptionsObj, _playerName, _playerLevel, _playerSlider, _creatTimeText, _jinNumberText, _yuNumberText, _jiaoNumberText, _qiNumerText, pveRecord, pvpRecord, InputXuanYanText, QieHuanButton,
                    soundButtons, soundSliders, ShengYinButtonSprite, PlayerInfoButtonClick, OptionsButtonClick,
                    OkButtonClick, QieHuanButtonClick, ShengYinButtonClick, Close);
 
@@ -21,14 +21,23 @@ void ApplyMusicSettings() {
     }
 }
 
+void ShowRecord(const Ref<Object>& row, uint32_t wins, uint32_t losses) {
+    const uint32_t fights = wins + losses;
+    const float rate = fights == 0 ? 0 : std::floor(static_cast<float>(wins) / static_cast<float>(fights) * 100);
+    row->At<Text>("Zhan/ZhanText")->text = std::to_string(fights);
+    row->At<Text>("Sheng/ShengText")->text = fmt::format("<color=#FFFF00>{0}</color>", wins);
+    row->At<Text>("Fu/FuText")->text = fmt::format("<color=#66FF00>{0}</color>", losses);
+    row->At<Text>("ShengLv/ShengLvText")->text = fmt::format("{0}%", rate);
+}
+
 }  // namespace
 
 void PlayerInfoAndSetPanel::OnCreated() {
-    At("PlayerInfo/QieHuanButton")->SetActive(ZarnPlatform::defaultInstance().GetValue("PlatformName") == "YSDK");
+    QieHuanButton->SetActive(ZarnPlatform::defaultInstance().GetValue("PlatformName") == "YSDK");
     for (const Sound::Kind kind : SoundKinds) {
         SetUpSound(kind);
     }
-    ShowRecord("PVP", 0, 0);
+    ShowRecord(pvpRecord, 0, 0);
     UpdateAvatar();
     UpdateBattle();
     Game::OnUpdate<AVATAR_DATA>(this, &PlayerInfoAndSetPanel::UpdateAvatar);
@@ -43,39 +52,29 @@ void PlayerInfoAndSetPanel::Close() {
 void PlayerInfoAndSetPanel::ShowTab(bool profile) {
     _playerInfoButton->SetOn(profile, Notify::No);
     _optionsButton->SetOn(!profile, Notify::No);
-    At("PlayerInfo")->SetActive(profile);
-    At("Options")->SetActive(!profile);
+    PlayerInfoObj->SetActive(profile);
+    OptionsObj->SetActive(!profile);
 }
 
 void PlayerInfoAndSetPanel::UpdateAvatar() {
     const auto player = Game::Player();
     const AVATAR_LEVEL_CONFIG& level = Game::PlayerLevel();
-    SetText("PlayerInfo/PlayerName", player->Name.value_or(""));
-    SetText("PlayerInfo/PlayerLevel", fmt::format("Lv{}", player->Level));
-    At<Slider>("PlayerInfo/ExpSlider")->SetValue(ExpShare(player->CurExp, level.UpExp));
-    SetText("PlayerInfo/TimeText", DateText(player->CreateTime));
-    SetText("PlayerInfo/ZiYuanXianDing/Jin/Text", level.MaxRes.R1);
-    SetText("PlayerInfo/ZiYuanXianDing/Yu/Text", level.MaxRes.R2);
-    SetText("PlayerInfo/ZiYuanXianDing/Jiao/Text", level.MaxRes.R3);
-    SetText("PlayerInfo/ZiYuanXianDing/Qi/Text", level.MaxRes.R4);
+    _playerName->text = player->Name.value_or("");
+    _playerLevel->text = fmt::format("Lv{0}", player->Level);
+    _playerSlider->SetValue(ExpShare(player->CurExp, level.UpExp));
+    _creatTimeText->text = DateText(player->CreateTime);
+    _jinNumberText->text = std::to_string(level.MaxRes.R1);
+    _yuNumberText->text = std::to_string(level.MaxRes.R2);
+    _jiaoNumberText->text = std::to_string(level.MaxRes.R3);
+    _qiNumerText->text = std::to_string(level.MaxRes.R4);
 }
 
 void PlayerInfoAndSetPanel::UpdateBattle() {
     const BATTLE_DATA& story = Require(Game::Data().battleData());
-    ShowRecord("PVE", story.PVEShengNum, story.PVEFuNum);
+    ShowRecord(pveRecord, story.PVEShengNum, story.PVEFuNum);
     if (story.FightSlogen) {
         InputXuanYanText->SetValue(*story.FightSlogen, Notify::No);
     }
-}
-
-void PlayerInfoAndSetPanel::ShowRecord(const std::string& row, uint32_t wins, uint32_t losses) {
-    const std::string path = "PlayerInfo/BattleInfo/" + row;
-    const uint32_t fights = wins + losses;
-    const float rate = fights == 0 ? 0 : std::floor(static_cast<float>(wins) / static_cast<float>(fights) * 100);
-    SetText(path + "/Zhan/ZhanText", fights);
-    SetText(path + "/Sheng/ShengText", fmt::format("<color=#FFFF00>{0}</color>", wins));
-    SetText(path + "/Fu/FuText", fmt::format("<color=#66FF00>{0}</color>", losses));
-    SetText(path + "/ShengLv/ShengLvText", fmt::format("{0}%", rate));
 }
 
 void PlayerInfoAndSetPanel::OkButtonClick() {

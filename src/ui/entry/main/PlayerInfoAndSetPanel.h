@@ -24,14 +24,30 @@ private:
     void OnCreated() override;
     void Close();
     void ShowTab(bool profile);
-    void ShowRecord(const std::string& row, uint32_t wins, uint32_t losses);
     void SetUpSound(Sound::Kind kind);
     void ShowSwitch(Sound::Kind kind);
 
     Ref<Toggle> _playerInfoButton;
     Ref<Toggle> _optionsButton;
+    Ref<Object> PlayerInfoObj;
+    Ref<Object> OptionsObj;
+
+    Ref<Text> _playerName;
+    Ref<Text> _playerLevel;
+    Ref<Slider> _playerSlider;
+    Ref<Text> _creatTimeText;
+    /// The caps of gold (Jin), jade (Yu), glue (Jiao) and lacquer (Qi).
+    Ref<Text> _jinNumberText;
+    Ref<Text> _yuNumberText;
+    Ref<Text> _jiaoNumberText;
+    Ref<Text> _qiNumerText;
+    /// The rows of the story's fights and of those against players, which do not exist.
+    Ref<Object> pveRecord;
+    Ref<Object> pvpRecord;
     /// The battle slogan (XuanYan).
     Ref<InputField> InputXuanYanText;
+    Ref<Object> QieHuanButton;
+
     /// By kind of sound.
     std::array<Ref<Button>, 3> soundButtons;
     std::array<Ref<Slider>, 3> soundSliders;
