@@ -56,10 +56,12 @@ std::string TextOn(const Placed& placed) {
 
 /// Empty for an object that takes no click now.
 std::string KindOf(const Object& object) {
+    if (const auto control = object.Get<Engine::Control>(); control && !control->interactable) {
+        return {};
+    }
     for (const auto& owned : object.OwnedBehaviours()) {
         Behaviour* behaviour = owned.get();
-        const auto* control = dynamic_cast<Engine::Control*>(behaviour);
-        if (!behaviour->Shown() || !dynamic_cast<ClickHandler*>(behaviour) || (control && !control->interactable)) {
+        if (!behaviour->Shown() || !dynamic_cast<ClickHandler*>(behaviour)) {
             continue;
         }
         return dynamic_cast<Button*>(behaviour)       ? "button"

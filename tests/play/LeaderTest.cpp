@@ -9,7 +9,8 @@ protected:
     /// Comes to the main page after a fight of that team which left the starter that share of its health.
     void ReturnFromFight(float share, uint16_t team = 0) {
         Players::Edit([team](LiveDataServer& records) { records.battleData()->Last_TeamId = team; });
-        const int health = LiveDataCommon::CalcCardFightAttributes(*Game::Data().GetCardData(Players::Starter), true).HP;
+        const int health =
+            LiveDataCommon::CalcCardFightAttributes(*Game::Data().GetCardData(Players::Starter), true).HP;
         Preferences::SetInt(PrefKeys::DuiZhangHp, static_cast<int>(static_cast<float>(health) * share));
         Preferences::SetString(PrefKeys::DuiZhangCodeName, std::to_string(Players::Starter));
         Players::EnterMainPage(*this);

@@ -152,6 +152,7 @@ void NewbieGuide::OnLateStep() {
     if (!Bg->ActiveSelf()) {
         DeleteObj();
     }
+    // The arrow goes when its control sinks back behind the background.
     const bool pointing = arrowTarget && arrowTarget->sortingOrder;
     if (!pointing) {
         ArrowObj->SetActive(false);

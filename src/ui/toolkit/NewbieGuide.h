@@ -37,7 +37,7 @@ public:
     /// ends when it is pressed; any other lasts until `DeleteObj`.
     void ShowObj(const Ref<Object>& obj, bool isShowArrow);
     void DeleteObj();
-    /// The arrow alone, which follows the control.
+    /// The arrow alone. It follows the control, which must have a sorting order above the background.
     void PointAt(const Ref<Object>& control);
     /// With the highlights and the arrow; a talk stays.
     void HideBackground();

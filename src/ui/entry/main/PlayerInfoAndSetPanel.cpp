@@ -4,9 +4,11 @@
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/toolkit/Screen.h"
 
-TEMPLATE_BEHAVIOUR(PlayerInfoAndSetPanel, ZarnBehaviour, _playerInfoButton, _optionsButton, PlayerInfoObj, OptionsObj, _playerName, _playerLevel, _playerSlider, _creatTimeText, _jinNumberText, _yuNumberText, _jiaoNumberText, _qiNumerText, pveRecord, pvpRecord, InputXuanYanText, QieHuanButton,
-                   soundButtons, soundSliders, ShengYinButtonSprite, PlayerInfoButtonClick, OptionsButtonClick,
-                   OkButtonClick, QieHuanButtonClick, ShengYinButtonClick, Close);
+TEMPLATE_BEHAVIOUR(PlayerInfoAndSetPanel, ZarnBehaviour, _playerInfoButton, _optionsButton, PlayerInfoObj, OptionsObj,
+                   _playerName, _playerLevel, _playerSlider, _creatTimeText, _jinNumberText, _yuNumberText,
+                   _jiaoNumberText, _qiNumerText, pveRecord, pvpRecord, InputXuanYanText, QieHuanButton, soundButtons,
+                   soundSliders, ShengYinButtonSprite, PlayerInfoButtonClick, OptionsButtonClick, OkButtonClick,
+                   QieHuanButtonClick, ShengYinButtonClick, Close);
 
 namespace {
 
