@@ -1,18 +1,11 @@
 #include "ui/toolkit/Dialog.h"
 
+#include "ui/toolkit/Formats.h"
 TEMPLATE_BEHAVIOUR(Dialog, Behaviour, ContentText, NameText, OnNext);
 TEMPLATE_BEHAVIOUR(Talker, Behaviour, content, bubble);
 TEMPLATE_BEHAVIOUR(Delaytime, Behaviour, delayTime);
 
 namespace {
-
-std::string WithLineBreaks(std::string page) {
-    constexpr std::string_view Escape = "\\n";
-    for (size_t at = page.find(Escape); at != std::string::npos; at = page.find(Escape, at)) {
-        page.replace(at, Escape.size(), "\n");
-    }
-    return page;
-}
 
 /// By value, because an action may replace itself while it runs.
 void Run(Callback action) {

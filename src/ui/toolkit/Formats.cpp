@@ -19,3 +19,15 @@ std::string DateText(uint64_t stamp) {
 float ExpShare(uint32_t curExp, uint32_t upExp) {
     return upExp == 0 ? 1 : static_cast<float>(curExp) / static_cast<float>(upExp);
 }
+
+std::string WithLineBreaks(std::string text) {
+    constexpr std::string_view Escape = "\\n";
+    for (size_t at = text.find(Escape); at != std::string::npos; at = text.find(Escape, at)) {
+        text.replace(at, Escape.size(), "\n");
+    }
+    return text;
+}
+
+std::string LevelText(int level) {
+    return "Lv." + std::to_string(level);
+}

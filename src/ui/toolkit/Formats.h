@@ -12,3 +12,7 @@ std::string DurationText(uint64_t seconds);
 std::string DateText(uint64_t stamp);
 /// How full an experience bar is. The top level needs 0 more, and is full.
 float ExpShare(uint32_t curExp, uint32_t upExp);
+/// Turns each backslash and n of a text from the tables into a line break.
+std::string WithLineBreaks(std::string text);
+/// "Lv.12".
+std::string LevelText(int level);

@@ -5,9 +5,14 @@
 #include "ui/entry/NetErrorBox.h"
 #include "ui/entry/login/ServerPanel.h"
 #include "ui/entry/main/MainUIManager.h"
+#include "ui/swords/pickers/ItemView.h"
+#include "ui/swords/pickers/ShayiView.h"
 #include "ui/toolkit/Screen.h"
 
-void MainUIManager::CreatePickers() {}
+void MainUIManager::CreatePickers() {
+    itemView = ItemView::GetItemView();
+    shayiView = ShayiView::GetItemView();
+}
 
 void MainUIManager::CreateSignIn() {}
 

@@ -25,6 +25,7 @@ protected:
     void Offer(PickRequest request, std::vector<Guid>& selection);
     /// Adds a record to the selection if the request allows it.
     void Pick(Guid uuid, std::vector<Guid>& selection) const;
+    static bool Holds(const std::vector<Guid>& list, Guid uuid);
     /// The records of the tab on display.
     const std::vector<Guid>& guids() const;
     void RunConfirmAction() const;
