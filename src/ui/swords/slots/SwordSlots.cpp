@@ -55,7 +55,8 @@ void RefinerySlot::UIUpdate(const std::shared_ptr<const CARD_DATA>& card) {
     Stop(fading);
     SetCardInfo(card);
     const auto sword = CardInfo();
-    SwordImage->sprite = sword ? Spriter::GetSprite(Game::Content().RequireCardConfig(sword->ItemId).CodeName) : Sprite();
+    SwordImage->sprite =
+        sword ? Spriter::GetSprite(Game::Content().RequireCardConfig(sword->ItemId).CodeName) : Sprite();
     SwordImage->color = Colors::White;
     LevelText->text = sword ? ::LevelText(sword->Level) : "";
     Plus->SetActive(!sword);
