@@ -44,7 +44,7 @@ for signal in TERM INT; do
         sleep 0.1
     done
     [[ -f $folder/Preferences.xml.damaged ]] || fail "the damaged preferences were not kept"
-    xdotool search --pid "$running" getwindowgeometry | grep -q 1280x720 || fail "no window of 1280x720"
+    [[ $(xdotool search --class tessk getwindowgeometry) == *1280x720* ]] || fail "no window of 1280x720"
     refuses "already running" "$game"
     kill -"$signal" "$running"
     wait "$running" || fail "SIG$signal did not end the game cleanly"

@@ -20,6 +20,8 @@ public:
 
     /// In seconds.
     double Length() const;
+    /// Frames a second.
+    double Rate() const { return Length() > 0 ? static_cast<double>(stream->nb_frames) / Length() : 0; }
     const AVCodecParameters& Parameters() const { return *stream->codecpar; }
 
     /// Moves on to the next frame; false at the end, and from the first fault on.

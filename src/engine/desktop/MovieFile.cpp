@@ -16,6 +16,7 @@ public:
 
     Vec2 Size() const override { return Vec2(video.Parameters().width, video.Parameters().height); }
     double Length() const override { return video.Length(); }
+    double Rate() const override { return video.Rate(); }
     bool Failed() const override { return video.Failed(); }
 
     Bitmap Paint(Vec2 size) override {

@@ -10,6 +10,13 @@
 #include "engine/desktop/Viewport.h"
 #include "engine/services/Log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end, so that the leak check can tell its memory from the game's.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace Engine::Desktop {
 namespace {
 

@@ -15,6 +15,8 @@ public:
     virtual Vec2 Size() const = 0;
     /// In seconds.
     virtual double Length() const = 0;
+    /// Pictures a second.
+    virtual double Rate() const = 0;
     /// The file turned out to be damaged.
     virtual bool Failed() const = 0;
 };

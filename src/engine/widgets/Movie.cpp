@@ -35,7 +35,7 @@ void Movie::Draw(Canvas& canvas, const DrawState& state) const {
     const Vec2 half = size * std::min(CanvasSize.x / size.x, CanvasSize.y / size.y) / 2;
     DrawState picture = state;
     picture.rect = {-half, half};
-    canvas.Add(SurfaceDraw{surface, static_cast<uint64_t>(std::lround(surface->time / Time::Delta))}, picture);
+    canvas.Add(SurfaceDraw{surface, static_cast<uint64_t>(surface->time * surface->Rate())}, picture);
 }
 
 void Movie::OnFrame() {
