@@ -156,6 +156,31 @@ TEST_F(MainScreenTest, RedDotsShowWhatWaits) {
     EXPECT_EQ(lit(), "Recharge Forge ExpeditionBtn ");
 }
 
+TEST_F(MainScreenTest, AFinishedQuestLightsItsDot) {
+    StartAsVeteran();
+    const auto setProgress = [](int32_t progress) {
+        Players::Edit([progress](LiveDataServer& records) {
+            for (auto&& [id, quest] : records.questData()->Inprogress) {
+                std::ranges::fill(quest.Data, progress);
+            }
+        });
+        MainUI()->UpdateAllReminder();
+    };
+    setProgress(1'000'000);
+    EXPECT_TRUE(IsShown("Quest/DianImage"));
+    setProgress(0);
+    EXPECT_FALSE(IsShown("Quest/DianImage"));
+}
+
+TEST_F(MainScreenTest, AQuestionLeavesWithTheScreenThatAskedIt) {
+    StartAsVeteran();
+    OpenSample();
+    MainUI()->Ask("如何？", [] { ADD_FAILURE(); });
+    MainUI()->ReturnMain();
+    WaitForSwitch();
+    EXPECT_EQ(Question(), "");
+}
+
 TEST_F(MainScreenTest, TheLanternClearsTheControlsAwayAndBack) {
     StartAsVeteran();
     const size_t controls = Survey::Controls().size();

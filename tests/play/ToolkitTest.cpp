@@ -158,3 +158,31 @@ TEST_F(ToolkitTest, TheSharedPartsWork) {
     EXPECT_FALSE(IsShown("Card/Stars/Star4"));
     EXPECT_EQ(At<Image>("Gem/Icon")->sprite.Name(), "2003");
 }
+
+TEST_F(ToolkitTest, ATeaSceneLoadsOnceAndReplacesTheLast) {
+    const Ref<Object> holder = Object::Create("Holder");
+    Spriter::LoadCharTeaSceneBg(91, holder);
+    Spriter::LoadCharTeaSceneBg(92, holder);
+    Frames(2);
+    const Ref<Object> first = holder->At("Scene91");
+    Spriter::LoadCharTeaSceneBg(91, holder);
+    Frames(2);
+    EXPECT_THAT(holder->Children(), ElementsAre(first));
+
+    Spriter::LoadCharTeaSceneBg(92, holder);
+    Frames(2);
+    EXPECT_THAT(holder->Children(), ElementsAre(holder->At("Scene92")));
+}
+
+TEST_F(ToolkitTest, ADelayedObjectIsHeldBackOnlyOnce) {
+    const Ref<Object> late = Object::Create("Late");
+    late->Add<Delaytime>();
+    Seconds(0.9);
+    EXPECT_FALSE(late->ActiveSelf());
+    Seconds(0.2);
+    EXPECT_TRUE(late->ActiveSelf());
+    late->SetActive(false);
+    late->SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(late->ActiveSelf());
+}

@@ -13,9 +13,9 @@ protected:
         return names;
     }
 
-    void StartAtStage(const char* stage) {
-        Players::CreateNew();
+    void RestartAtStage(const char* stage) {
         GuideStates::Set(stage);
+        Restart();
         Players::EnterMainPage(*this);
     }
 
@@ -53,19 +53,16 @@ TEST_F(TutorialTest, ANewPlayerMeetsTheSmithTheSwordsAndTheLeaderAndIsSentToFigh
 }
 
 TEST_F(TutorialTest, EachStageIsTakenUpAgainAndAnyOtherEndsTheTutorial) {
-    StartAtStage(GuideStates::Forge);
+    Players::CreateNew();
+    RestartAtStage(GuideStates::Forge);
     TapThroughTalks();
     EXPECT_THAT(Reachable(), ElementsAre("Forge"));
 
-    GuideStates::Set(GuideStates::Team);
-    Restart();
-    Players::EnterMainPage(*this);
+    RestartAtStage(GuideStates::Team);
     TapThroughTalks();
     EXPECT_THAT(Reachable(), ElementsAre("Team"));
 
-    GuideStates::Set(GuideStates::Forge1);
-    Restart();
-    Players::EnterMainPage(*this);
+    RestartAtStage(GuideStates::Forge1);
     EXPECT_FALSE(IsShown("NewbieGuide/Bg"));
     EXPECT_EQ(Preferences::GetString(PrefKeys::GuideStates), GuideStates::End);
     const NEWBIEGUIDE_NAME flags = Saved<NEWBIEGUIDE_DATA>().NewBieGuide;
