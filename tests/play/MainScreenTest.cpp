@@ -158,18 +158,15 @@ TEST_F(MainScreenTest, RedDotsShowWhatWaits) {
 
 TEST_F(MainScreenTest, AFinishedQuestLightsItsDot) {
     StartAsVeteran();
-    const auto setProgress = [](int32_t progress) {
-        Players::Edit([progress](LiveDataServer& records) {
-            for (auto&& [id, quest] : records.questData()->Inprogress) {
-                std::ranges::fill(quest.Data, progress);
-            }
-        });
-        MainUI()->UpdateAllReminder();
-    };
-    setProgress(1'000'000);
-    EXPECT_TRUE(IsShown("Quest/DianImage"));
-    setProgress(0);
     EXPECT_FALSE(IsShown("Quest/DianImage"));
+    Players::Edit([](LiveDataServer& records) {
+        constexpr uint32_t DailyWins = 101;
+        records.questData()->Inprogress.Find(DailyWins)->Data[0] =
+            Game::Content().GetQuestConfig(DailyWins)->Target01_Value.back();
+    });
+    OpenSample();
+    GoBack();
+    EXPECT_TRUE(IsShown("Quest/DianImage"));
 }
 
 TEST_F(MainScreenTest, AQuestionLeavesWithTheScreenThatAskedIt) {
