@@ -87,7 +87,7 @@ void CardView::UIUpdate() {
     const CARD_CONFIG& cardConfig = Game::Content().RequireCardConfig(card.ItemId);
     Spriter::LoadSwordImage(cardImage, SwordLook::PoseOf(card), cardConfig.CodeName);
     nameText->text = cardConfig.Name;
-    levelText->text = SwordLook::LevelText(card);
+    levelText->text = LevelText(card.Level);
     stars->Show(cardConfig.ItemRarity);
     lockedImage->SetEnabled(card.IsLocked);
     unlockImage->SetEnabled(!card.IsLocked);

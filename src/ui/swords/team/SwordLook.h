@@ -9,10 +9,6 @@ inline const char* PoseOf(const CARD_DATA& card) {
     return card.IsOpenEx ? Pose::Ultimate : Pose::Stand;
 }
 
-inline std::string LevelText(const CARD_DATA& card) {
-    return fmt::format("Lv.{}", card.Level);
-}
-
 inline float ExpShare(const CARD_DATA& card) {
     return ::ExpShare(card.CurExp, LiveDataCommon::GetCardLevelConfig(card).UpExp);
 }

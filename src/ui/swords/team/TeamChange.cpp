@@ -1,5 +1,6 @@
 #include "ui/swords/team/TeamChange.h"
 
+#include <algorithm>
 #include <set>
 
 #include "ui/toolkit/Game.h"

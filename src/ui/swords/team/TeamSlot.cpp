@@ -33,7 +33,7 @@ void TeamSlot::UIUpdate(const std::shared_ptr<CARD_DATA>& card, bool isAway) {
     CardUuid = card->Uuid;
     Game::Store().AddUpdateListener(CardUuid, this, &TeamSlot::OnExecuUpdate);
     SwordPic->Show(Game::Content().RequireCardConfig(card->ItemId), SwordLook::PoseOf(*card));
-    CardLevel->text = SwordLook::LevelText(*card);
+    CardLevel->text = LevelText(card->Level);
     ExpSlider->SetValue(SwordLook::ExpShare(*card));
     OnExecuUpdate();
 }

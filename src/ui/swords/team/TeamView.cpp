@@ -34,7 +34,8 @@ void TeamView::ChangeTeam(bool isOn) {
     if (!isOn) {
         return;
     }
-    const auto team = static_cast<int>(std::ranges::find_if(tab, [](const auto& each) { return each->IsOn(); }) - tab.begin());
+    const auto team =
+        static_cast<int>(std::ranges::find_if(tab, [](const auto& each) { return each->IsOn(); }) - tab.begin());
     if (team >= Game::Data().GetMaxTeam()) {
         OfferTeam(team);
         return;
@@ -146,7 +147,8 @@ void TeamView::BeginTeamTutorial() {
 
 void TeamView::GuideThroughPicker(int position) {
     const bool isFirst = position == FirstTutorialPosition;
-    if (!SelfPlayerPrefs::IsNotBegun(SelfPlayerPrefs::IsFirstLogin) || (!isFirst && position != SecondTutorialPosition)) {
+    if (!SelfPlayerPrefs::IsNotBegun(SelfPlayerPrefs::IsFirstLogin) ||
+        (!isFirst && position != SecondTutorialPosition)) {
         return;
     }
     Guide()->Talk(this, GameText::TeamTalkerContents5, Side::Left, [isFirst] {
