@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <CLI/CLI.hpp>
+#include <future>
 #include <iostream>
 
 #include "app/DataFolder.h"
@@ -8,6 +9,7 @@
 #include "engine/desktop/CurlTransport.h"
 #include "engine/desktop/WindowBackend.h"
 #include "engine/services/Folders.h"
+#include "rules/content/ContentManager.h"
 
 namespace {
 
@@ -34,10 +36,13 @@ void Play(const Options& options) {
     Folders::SetStreaming(options.streamingDir);
     Http::SetTransport(Desktop::MakeCurlTransport());
 
+    // The content is read while the window opens, which takes longer.
+    auto content = std::async(std::launch::async, [] { ContentManager::Instance(); });
     auto backend = std::make_unique<Desktop::WindowBackend>(Desktop::Window::Options{
         .title = Game::Title, .icon = Folders::Data() / "assets" / "tessk.svg", .fullscreen = options.fullscreen});
     Desktop::WindowBackend& desktop = *backend;
     Backend::Install(std::move(backend));
+    content.get();
     Game::Start(Game::FirstScene);
     desktop.Run([] { Game::Step(); });
     Game::Stop();

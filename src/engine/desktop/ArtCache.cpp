@@ -16,7 +16,7 @@ constexpr int FramesBetweenEvictions = 15;
 constexpr int TextLifeInFrames = 180;
 
 // Memory, in screenfuls.
-constexpr float Budget = 10;
+constexpr float Budget = 7;
 constexpr float LargestExactRaster = 5;
 constexpr float LargestPassingRaster = 1.5f;
 
