@@ -7,6 +7,7 @@
 #include "ui/entry/main/MainPageTutorial.h"
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/entry/main/TopBar.h"
+#include "ui/swords/pickers/ShayiView.h"
 #include "ui/toolkit/AsyncLoaderManager.h"
 #include "ui/toolkit/DialogView.h"
 #include "ui/toolkit/Screen.h"
@@ -116,6 +117,7 @@ void MainUIManager::EndSwitch() {
 void MainUIManager::CloseFeatureScreen() {
     panelContent->DestroyChildren();
     panelConfirm->Withdraw();
+    shayiView->Close();
     for (const Ref<Object>& child : dialogView->Children()) {
         if (const Ref<DialogView> window = child->Get<DialogView>()) {
             window->Close();

@@ -22,6 +22,15 @@ namespace {
 constexpr std::array TeamNames{"队伍一", "队伍二", "队伍三", "队伍四"};
 constexpr Color ChangedByGems{0, 1, 0.8f, 1};
 
+/// A gem's description is a sentence, and then what the gem adds.
+std::string WithBonusOnItsOwnLine(std::string description) {
+    constexpr std::string_view FullStop = "。";
+    if (const size_t stop = description.rfind(FullStop); stop != std::string::npos && !description.ends_with(FullStop)) {
+        description.insert(stop + FullStop.size(), "\n");
+    }
+    return description;
+}
+
 }  // namespace
 
 void PackageItem::UIUpdate(Guid uuid, bool isSelected, bool isNested) {
@@ -65,7 +74,7 @@ void InfiniteGemPropItem::ShowRecord() {
     GemConfig = &Game::Content().RequireGemConfig(Require(GemData).ItemId);
     linlangImage->Show(GemConfig->ItemId);
     nameText->text = LiveDataCommon::GetItemName(GemConfig->ItemId).value();
-    presentationText->text = GemConfig->Desc;
+    presentationText->text = WithBonusOnItsOwnLine(GemConfig->Desc);
     GemLevelText->text = LevelText(GemConfig->GemLevel);
     EquipLevelText->text = GemConfig->EquLevel == 0 ? "不可镶嵌" : fmt::format("镶嵌等级： {}", GemConfig->EquLevel);
     countText->text = std::to_string(GemData->Count);

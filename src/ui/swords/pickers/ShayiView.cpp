@@ -15,7 +15,7 @@ constexpr double PreviewSeconds = 3;
 
 Ref<ShayiView> ShayiView::GetItemView() {
     if (!_instance) {
-        _instance = PrefabResource::Load<ShayiView>("ShayiView", MainUI()->dialogView);
+        _instance = PrefabResource::Load<ShayiView>("ShayiView", MainUI()->object);
         _instance->Close();
     }
     return _instance;

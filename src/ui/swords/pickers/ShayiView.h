@@ -8,7 +8,7 @@ class PackageItem;
 /// back button slides it away.
 class ShayiView : public PickerView {
 public:
-    /// Made hidden, under the main screen's dialog layer, on first use.
+    /// Made hidden on first use, beside the dialog layer rather than in it, so that the top bar stays above it.
     static Ref<ShayiView> GetItemView();
     static Ref<ShayiView> Instance() { return _instance; }
 
