@@ -25,7 +25,8 @@ constexpr Color ChangedByGems{0, 1, 0.8f, 1};
 /// A gem's description is a sentence, and then what the gem adds.
 std::string WithBonusOnItsOwnLine(std::string description) {
     constexpr std::string_view FullStop = "。";
-    if (const size_t stop = description.rfind(FullStop); stop != std::string::npos && !description.ends_with(FullStop)) {
+    if (const size_t stop = description.rfind(FullStop);
+        stop != std::string::npos && !description.ends_with(FullStop)) {
         description.insert(stop + FullStop.size(), "\n");
     }
     return description;

@@ -19,7 +19,8 @@ bool InGemInlaying() {
 
 void TeamStepOnOk() {
     if (GuideStates::IsAt(GuideStates::Team1) && TeamView::Instance()) {
-        Guide()->TalkThenPoint(GameText::TeamTalkerContents7, Side::Left, TeamView::Instance()->teamSlots.at(1)->object);
+        Guide()->TalkThenPoint(GameText::TeamTalkerContents7, Side::Left,
+                               TeamView::Instance()->teamSlots.at(1)->object);
     } else if (GuideStates::IsAt(GuideStates::Team2)) {
         Guide()->Talk(Guide().Pointer(), GameText::TeamTalkerContents8, Side::Left, [] {
             Guide()->End();
