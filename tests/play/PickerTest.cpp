@@ -1,6 +1,7 @@
 #include "play/ScreenTest.h"
 #include "ui/swords/pickers/ItemView.h"
 #include "ui/swords/pickers/PickerRows.h"
+#include "ui/swords/pickers/PickerTutorial.h"
 #include "ui/swords/pickers/ShayiView.h"
 #include "ui/swords/pickers/StaminaColor.h"
 #include "ui/swords/slots/SwordSlots.h"
@@ -156,6 +157,30 @@ TEST_F(SwordPickerTest, ARowShowsExpeditionGemsAndTheTopLevel) {
     TapRow(0);
     EXPECT_THAT(ItemView::selectedGuids, ElementsAre(swords[1]));
     EXPECT_FALSE(Row(0)->At("State")->ActiveSelf());
+}
+
+TEST_F(SwordPickerTest, ATutorialPassesThroughOnlyWhileItsScreenIsOpen) {
+    StartAsVeteran();
+    for (const auto& [flag, target, after] :
+         {std::tuple{SelfPlayerPrefs::IsFirstTeaParty, &PickerTutorial::teaPartyUnlockBtn, SelfPlayerPrefs::SecondStep},
+          {SelfPlayerPrefs::IsFirstRefinery, &PickerTutorial::refineryAutoSelBtn, SelfPlayerPrefs::NotBegun}}) {
+        SCOPED_TRACE(flag);
+        Rewind(flag);
+        Open();
+        TapRow(0);
+        EXPECT_FALSE(Guide()->IsTalking());
+
+        *target = At("Main/FoldLB");
+        TapRow(1);
+        TapThroughTalks();
+        EXPECT_FALSE(CanReach("ItemView/Close"));
+        Press("OkBtn");
+        TapThroughTalks();
+        EXPECT_TRUE(CanReach("Main/FoldLB"));
+        EXPECT_FALSE(CanReach("FightButton"));
+        EXPECT_EQ(SelfPlayerPrefs::GetString(flag), after);
+        Guide()->End();
+    }
 }
 
 TEST(StaminaColorTest, RunsFromRedOverTheWarningToWhite) {

@@ -9,6 +9,14 @@ namespace {
 
 using namespace SelfPlayerPrefs;
 
+bool InTeaParty() {
+    return IsNotBegun(IsFirstTeaParty) && teaPartyUnlockBtn;
+}
+
+bool InRefinery() {
+    return IsNotBegun(IsFirstRefinery) && refineryAutoSelBtn;
+}
+
 bool InGemCombining() {
     return IsNotBegun(IsFirstGem) && GemCombineView::Instance();
 }
@@ -29,6 +37,18 @@ void TeamStepOnOk() {
     }
 }
 
+void TeaPartyStepOnOk() {
+    Guide()->Talk(Guide().Pointer(), GameText::TeaPartyTalkerContents4, Side::Left, [] {
+        // A sword whose outfit is bought already shows no such button.
+        if (teaPartyUnlockBtn && teaPartyUnlockBtn->ActiveInScene()) {
+            Guide()->ShowObj(teaPartyUnlockBtn, true);
+        } else {
+            Guide()->End();
+        }
+        SetString(IsFirstTeaParty, SecondStep);
+    });
+}
+
 }  // namespace
 
 void OnRowClick(const Ref<Object>& okButton) {
@@ -38,12 +58,20 @@ void OnRowClick(const Ref<Object>& okButton) {
         }
     };
     step(IsNotBegun(IsFirstLogin), GameText::TeamTalkerContents6);
+    step(InTeaParty(), GameText::TeaPartyTalkerContents3);
+    step(InRefinery(), GameText::RefineryTalkerContents3);
     step(InGemCombining(), GameText::GemCombineTalkerContents3);
     step(InGemInlaying(), GameText::GemCombineTalkerContents10);
 }
 
 void OnOk() {
     TeamStepOnOk();
+    if (InTeaParty()) {
+        TeaPartyStepOnOk();
+    }
+    if (InRefinery()) {
+        Guide()->TalkThenPoint(GameText::RefineryTalkerContents4, Side::Left, refineryAutoSelBtn);
+    }
     if (InGemCombining()) {
         Guide()->TalkThenPoint(GameText::GemCombineTalkerContents4, Side::Left,
                                GemCombineView::Instance()->CombineBtn->object);
