@@ -4,11 +4,12 @@
 
 #include "ui/battle/LevelRun.h"
 #include "ui/battle/map/IlluMemory.h"
+#include "ui/battle/map/LevelStartAndBoss.h"
 #include "ui/entry/NetErrorBox.h"
 #include "ui/toolkit/Screen.h"
 
 TEMPLATE_BEHAVIOUR(BattleUIManager, ZarnBehaviour, BattleAudio, panelContent, interlude, imageFadeMask, panelConfirm,
-                   panelFound, illuMemory, NewbieGuidePanelObj, OnClickFoundNext);
+                   panelFound, illuMemory, LevelStartAndBossObj, NewbieGuidePanelObj, OnClickFoundNext);
 
 namespace {
 

@@ -25,3 +25,7 @@ const MAP_NODE_CONFIG& LevelRun::Node() const {
 std::vector<std::shared_ptr<CARD_DATA>> LevelRun::Swords() const {
     return Game::Data().GetTeamCards(team);
 }
+
+Sprite LevelRun::Backdrop() const {
+    return Sprite::Find(fmt::format("Backdrop/age{}", map));
+}

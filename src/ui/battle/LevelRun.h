@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/drawing/Sprite.h"
 #include "rules/records/ItemRecords.h"
 #include "rules/records/StoryConfigs.h"
 
@@ -17,6 +18,8 @@ struct LevelRun {
     const MAP_NODE_CONFIG& Node() const;
     /// The team's current records without its empty slots, which is the order of a fight's positions.
     std::vector<std::shared_ptr<CARD_DATA>> Swords() const;
+    /// The landscape of the age's fights.
+    Engine::Sprite Backdrop() const;
 
     uint16_t map = 0;
     uint16_t part = 0;
