@@ -88,7 +88,8 @@ void MapPartPanel::MapLevelClick(uint16_t mapLevelIndex) {
         const Look unselected = button->interactable ? Selectable : Locked;
         button->sprite = LevelButtonImage[level == MapLevelIndex ? Selected : unselected];
     }
-    SetText("AwardsXianZhi/XianZhiText", GameText::Format(GameText::Level, Nodes(MapLevelIndex).at(0)->MapNodeMaxLevel));
+    SetText("AwardsXianZhi/XianZhiText",
+            GameText::Format(GameText::Level, Nodes(MapLevelIndex).at(0)->MapNodeMaxLevel));
     ShowAwardsInfo(PossibleDrops(Nodes(MapLevelIndex)));
 }
 
