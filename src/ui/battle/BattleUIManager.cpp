@@ -51,7 +51,7 @@ void BattleUIManager::OnFirstFrame() {
     Game::Events()._PelvoOnPurchase.AddListener(this, &Analytics::Purchase);
 
     const LevelRun run = LevelRun::Read();
-    interlude->sprite = Sprite::Find(fmt::format("Backdrop/age{}", run.map));
+    interlude->sprite = run.Backdrop();
     if (const std::optional<uint16_t> dialogueId = PendingDialogue(run)) {
         PlayStory(*dialogueId);
     } else {
