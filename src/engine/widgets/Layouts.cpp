@@ -54,14 +54,14 @@ void GridLayout::Arrange() {
     const int count = static_cast<int>(children.size());
     const Vec2 pitch = cellSize + spacing;
     const float room = object->Size().x - padding.left - padding.right + spacing.x;
-    const int perRow = columns > 0 ? columns : std::max(1, static_cast<int>(room / std::max(pitch.x, 1.0f) + 0.001f));
-    const auto cells = [pitch](int across, int down) {
-        return Vec2{static_cast<float>(across), static_cast<float>(down)} * pitch;
+    const int fitting = std::max(1, static_cast<int>(room / std::max(pitch.x, 1.0f) + 0.001f));
+    const int perLine = rows > 0 ? rows : columns > 0 ? columns : fitting;
+    const auto cells = [this, pitch](int inLine, int lines) {
+        return Vec2{static_cast<float>(rows > 0 ? lines : inLine), static_cast<float>(rows > 0 ? inLine : lines)} * pitch;
     };
-    const Vec2 corner =
-        PlaceBlock(count == 0 ? Vec2{} : cells(std::min(count, perRow), (count + perRow - 1) / perRow) - spacing);
+    const Vec2 corner = PlaceBlock(count == 0 ? Vec2{} : cells(std::min(count, perLine), (count + perLine - 1) / perLine) - spacing);
     for (int i = 0; i < count; ++i) {
-        PlaceChild(*children[i], corner + cells(i % perRow, -(i / perRow)), cellSize);
+        PlaceChild(*children[i], corner + cells(i % perLine, i / perLine) * Vec2{1, -1}, cellSize);
     }
 }
 
@@ -76,6 +76,6 @@ void HorizontalLayout::Arrange() {
 }  // namespace Engine
 
 TEMPLATE_BEHAVIOUR(Engine::Layout, Engine::Behaviour, padding, align, valign, fitWidth, fitHeight);
-TEMPLATE_BEHAVIOUR(Engine::GridLayout, Engine::Layout, cellSize, spacing, columns);
+TEMPLATE_BEHAVIOUR(Engine::GridLayout, Engine::Layout, cellSize, spacing, columns, rows);
 TEMPLATE_BEHAVIOUR(Engine::VerticalLayout, Engine::Layout, spacing);
 TEMPLATE_BEHAVIOUR(Engine::HorizontalLayout, Engine::Layout, spacing);

@@ -37,6 +37,8 @@ public:
     Vec2 spacing;
     /// 0: as many as fit.
     int columns = 0;
+    /// Above 0: fills columns of that many cells instead, from the left.
+    int rows = 0;
 
     void Arrange() override;
 };
