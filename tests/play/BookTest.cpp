@@ -5,12 +5,14 @@ namespace {
 class Book : public ScreenTest {
 protected:
     static int Listed() {
-        return static_cast<int>(std::ranges::count_if(At("Swords/Entries")->Children(), [](const auto& entry) { return entry->ActiveSelf(); }));
+        return static_cast<int>(std::ranges::count_if(At("Swords/Entries")->Children(),
+                                                      [](const auto& entry) { return entry->ActiveSelf(); }));
     }
 };
 
 TEST_F(Book, ListsWhatWasEverObtainedAndOpensNothingElse) {
-    StartAsVeteran({.swords = 3, .teamSize = 1}, [](LiveDataServer& records) { records.GetIlluCardData(10005)->IsGot = true; });
+    StartAsVeteran({.swords = 3, .teamSize = 1},
+                   [](LiveDataServer& records) { records.GetIlluCardData(10005)->IsGot = true; });
     Enter("LB_Buttons/Illustration");
     EXPECT_EQ(TextAt("Title/Count"), "4");
     EXPECT_EQ(Listed(), 42);
@@ -19,6 +21,7 @@ TEST_F(Book, ListsWhatWasEverObtainedAndOpensNothingElse) {
     EXPECT_FALSE(IsShown("Illustration/Page"));
 
     Tap("ShowAll");
+    Frames();
     EXPECT_EQ(Listed(), 4);
     Enter("Entries/10005");
     EXPECT_EQ(TextAt("Story/Name"), Game::Content().RequireCardConfig(10005).Name);
@@ -53,7 +56,7 @@ TEST_F(Book, TheTutorialLeadsToTheMemoriesOfWhichOnlyASeenOnePlays) {
     Press("Stories/Entries/1");
     for (const DIALOGUE_ITEM_CONFIG* line : *Game::Content().GetDialogueContent(1)) {
         Until(line->MessageText);
-        Tap(Vec2{960, 950});
+        Press("IlluMemory/Talk");
     }
     Wait("MemoryTab");
     EXPECT_TRUE(CanReach("MainUI/BackButton"));

@@ -57,9 +57,11 @@ void GridLayout::Arrange() {
     const int fitting = std::max(1, static_cast<int>(room / std::max(pitch.x, 1.0f) + 0.001f));
     const int perLine = rows > 0 ? rows : columns > 0 ? columns : fitting;
     const auto cells = [this, pitch](int inLine, int lines) {
-        return Vec2{static_cast<float>(rows > 0 ? lines : inLine), static_cast<float>(rows > 0 ? inLine : lines)} * pitch;
+        return Vec2{static_cast<float>(rows > 0 ? lines : inLine), static_cast<float>(rows > 0 ? inLine : lines)} *
+               pitch;
     };
-    const Vec2 corner = PlaceBlock(count == 0 ? Vec2{} : cells(std::min(count, perLine), (count + perLine - 1) / perLine) - spacing);
+    const Vec2 corner =
+        PlaceBlock(count == 0 ? Vec2{} : cells(std::min(count, perLine), (count + perLine - 1) / perLine) - spacing);
     for (int i = 0; i < count; ++i) {
         PlaceChild(*children[i], corner + cells(i % perLine, i / perLine) * Vec2{1, -1}, cellSize);
     }

@@ -6,7 +6,8 @@
 #include "ui/toolkit/Cells.h"
 #include "ui/toolkit/Screen.h"
 
-TEMPLATE_BEHAVIOUR(IlluInfo, Behaviour, PropTabel, ContentTabel, Stars, SwordName, Presentation, attributes, swordSel, OnVoice);
+TEMPLATE_BEHAVIOUR(IlluInfo, Behaviour, PropTabel, ContentTabel, Stars, SwordName, Presentation, attributes, swordSel,
+                   OnVoice);
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include "ui/swords/book/IlluInfo.h"
 #include "ui/toolkit/Screen.h"
 
-TEMPLATE_BEHAVIOUR(IlluMain, Behaviour, illusSwordCardPrefab, storyCardPrefab, swordsScrollRect, storiesScrollRect, illuInfo, illuMemory, tab,
-                   swordsTitle, swordCount, swordLimit, showHaveSwords, OnClickTab, ShowSwords);
+TEMPLATE_BEHAVIOUR(IlluMain, Behaviour, illusSwordCardPrefab, storyCardPrefab, swordsScrollRect, storiesScrollRect,
+                   illuInfo, illuMemory, tab, swordsTitle, swordCount, swordLimit, showHaveSwords, OnClickTab,
+                   ShowSwords);
 
 using SelfPlayerPrefs::IsFirstIllustration;
 
@@ -74,7 +75,8 @@ void IlluMain::CorouSpawn(const Prefab& entry, const std::vector<uint32_t>& ids,
 
 void IlluMain::ShowItem(IlluCard& card, uint32_t id, ShowType type) {
     card.object->name = std::to_string(id);
-    card.UIUpdate(id, [this, id, type] { type == ShowType::sword ? OpenSword(id) : Replay(static_cast<uint16_t>(id)); });
+    card.UIUpdate(id,
+                  [this, id, type] { type == ShowType::sword ? OpenSword(id) : Replay(static_cast<uint16_t>(id)); });
 }
 
 void IlluMain::OpenSword(uint32_t itemId) {
