@@ -6,6 +6,8 @@
 #include "ui/swords/pickers/ShayiView.h"
 #include "ui/swords/pickers/StaminaColor.h"
 #include "ui/toolkit/Cells.h"
+#include "ui/swords/team/AttributeTable.h"
+#include "ui/swords/team/TeamChange.h"
 #include "ui/toolkit/Screen.h"
 
 TEMPLATE_BEHAVIOUR(PackageItem, ZarnBehaviour, selected, nested);
@@ -20,7 +22,6 @@ TEMPLATE_BEHAVIOUR(InfiniteSwordPropItem, InfiniteLayoutItem, portraitImg, stars
 namespace {
 
 constexpr std::array TeamNames{"队伍一", "队伍二", "队伍三", "队伍四"};
-constexpr Color ChangedByGems{0, 1, 0.8f, 1};
 
 /// A gem's description is a sentence, and then what the gem adds.
 std::string WithBonusOnItsOwnLine(std::string description) {
@@ -103,8 +104,7 @@ void InfiniteSwordPropItem::ShowTeam(const CARD_DATA& card) {
     teamTabel->SetActive(inTeam);
     teamLabel->text = TeamNames.at(static_cast<size_t>(team));
 
-    const auto expeditions = Game::Data().expeditionData();
-    const bool away = inTeam && expeditions && expeditions->Items.at(static_cast<size_t>(team)).ExpedID != 0;
+    const bool away = IsAway(card);
     StateText->object->Parent()->SetActive(away);
     Get<Button>()->interactable = !away;
 }
@@ -113,8 +113,7 @@ void InfiniteSwordPropItem::ShowAttributes(const CARD_DATA& card) {
     const FIGHT_ATTRIBUTES bare = LiveDataCommon::CalcCardFightAttributes(card, false);
     const FIGHT_ATTRIBUTES withGems = LiveDataCommon::CalcCardFightAttributes(card, true);
     const auto show = [&](const Ref<Text>& label, auto attribute) {
-        label->text = std::to_string(withGems.*attribute);
-        label->color = withGems.*attribute == bare.*attribute ? Colors::White : ChangedByGems;
+        AttributeTable::ShowFigure(label, withGems.*attribute, bare.*attribute);
     };
     show(hpLabel, &FIGHT_ATTRIBUTES::HP);
     show(attackLabel, &FIGHT_ATTRIBUTES::ATT);

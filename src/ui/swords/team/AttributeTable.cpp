@@ -7,12 +7,12 @@ namespace {
 
 constexpr Color Raised{0, 1, 0.8f, 1};
 
-void ShowFigure(const Ref<Text>& label, int32_t full, int32_t base) {
+}  // namespace
+
+void AttributeTable::ShowFigure(const Ref<Text>& label, int32_t full, int32_t base) {
     label->text = std::to_string(full);
     label->color = full == base ? Colors::White : Raised;
 }
-
-}  // namespace
 
 void AttributeTable::Show(const FIGHT_ATTRIBUTES& full, const FIGHT_ATTRIBUTES& base) {
     ShowFigure(HPText, full.HP, base.HP);

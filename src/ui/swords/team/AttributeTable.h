@@ -9,6 +9,8 @@ public:
     /// Marks each figure that differs from `base` by its colour.
     void Show(const FIGHT_ATTRIBUTES& full, const FIGHT_ATTRIBUTES& base);
     void Show(const FIGHT_ATTRIBUTES& attributes) { Show(attributes, attributes); }
+    /// One such figure, for any label.
+    static void ShowFigure(const Ref<Text>& label, int32_t full, int32_t base);
 
 private:
     friend Engine::TemplateAccess<AttributeTable>;

@@ -12,7 +12,7 @@
 #include "ui/toolkit/Cells.h"
 #include "ui/toolkit/Screen.h"
 
-TEMPLATE_BEHAVIOUR(CardView, ZarnBehaviour, cardImage, nameText, levelText, stars, lockedImage, unlockImage, Exp,
+TEMPLATE_BEHAVIOUR(CardView, ZarnBehaviour, cardImage, nameText, levelText, stars, lockedImage, unlockImage, lockText, Exp,
                    Intimacy, intimates, attributes, gems, shayi, shayiEffect, Lock, Return, ChangeGem, ResetAttr,
                    ChangeShayi);
 
@@ -91,6 +91,7 @@ void CardView::UIUpdate() {
     stars->Show(cardConfig.ItemRarity);
     lockedImage->SetEnabled(card.IsLocked);
     unlockImage->SetEnabled(!card.IsLocked);
+    lockText->text = card.IsLocked ? "已锁定" : "未锁定";
 
     const uint32_t upExp = LiveDataCommon::GetCardLevelConfig(card).UpExp;
     Exp->SetValue(SwordLook::ExpShare(card));

@@ -42,6 +42,7 @@ private:
     Ref<Stars> stars;
     Ref<Image> lockedImage;
     Ref<Image> unlockImage;
+    Ref<Text> lockText;
     Ref<Slider> Exp;
     Ref<Slider> Intimacy;
     /// The marks of the four stages of intimacy.

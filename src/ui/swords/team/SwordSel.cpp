@@ -6,7 +6,7 @@
 #include "ui/toolkit/widgets/SmallEffects.h"
 
 TEMPLATE_BEHAVIOUR(SwordSel, Behaviour, Sword, unlockAudio, unlockEffect, verticalC, horizontalC, lineIndicies_ver,
-                   lineIndicies_hor, unlockBtn, leftBtn, rightBtn, emptyImage, swordImageObj, unlockText, beginBtn,
+                   lineIndicies_hor, unlockBtn, leftBtn, rightBtn, emptyImage, swordImageObj, unlockText, silhouetteGlow, beginBtn,
                    OnClickLeft, OnClickRight, OnClickBack, OnPointerClick, Unlock);
 
 namespace {
@@ -74,6 +74,7 @@ void SwordSel::SetIndex(int pose) {
     SelectDot(lineIndicies_ver, pose);
     SelectDot(lineIndicies_hor, pose);
     Spriter::LoadSwordImage(swordImageObj, StateNames.at(static_cast<size_t>(pose)), CardCfg->CodeName, TintOf(pose));
+    silhouetteGlow->SetActive(TintOf(pose) == Colors::Black);
     unlockBtn->SetActive(IsForSale(pose));
     LayOut();
     if (std::exchange(_index, pose) != pose) {
@@ -151,7 +152,7 @@ void SwordSel::SetSwordIsNotSelected(bool empty) {
     if (!empty) {
         return;
     }
-    for (const Ref<Object>& control : {unlockBtn, leftBtn, rightBtn}) {
+    for (const Ref<Object>& control : {silhouetteGlow, unlockBtn, leftBtn, rightBtn}) {
         control->SetActive(false);
     }
     for (const Ref<LineIndex>& dot : lineIndicies_ver) {

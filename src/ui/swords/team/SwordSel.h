@@ -78,6 +78,8 @@ private:
     Ref<Object> rightBtn;
     Ref<Object> swordImageObj;
     Ref<Text> unlockText;
+    /// Sets a black pose off from a dark backdrop.
+    Ref<Object> silhouetteGlow;
     /// Set by the tea party alone: where its tutorial leads after the purchase.
     Ref<Object> beginBtn;
 

@@ -5,6 +5,7 @@
 
 #include "ui/toolkit/Game.h"
 #include "ui/toolkit/GameText.h"
+#include "ui/toolkit/widgets/TeamPages.h"
 
 namespace {
 
@@ -28,15 +29,10 @@ TeamChange Checked(std::vector<TeamChange::Team> teams) {
 
 }  // namespace
 
-bool IsOnExpedition(int team) {
-    const auto expeditions = Game::Data().expeditionData();
-    return expeditions && expeditions->Items.at(static_cast<size_t>(team)).ExpedID != 0;
-}
-
 bool IsAway(const CARD_DATA& card) {
     int team = 0;
     int position = 0;
-    return Game::Data().GetTeamLocation(card, team, position) && IsOnExpedition(team);
+    return Game::Data().GetTeamLocation(card, team, position) && TeamPages::IsAway(static_cast<uint16_t>(team));
 }
 
 TeamChange TeamChange::Plan(uint16_t team, size_t position, const CARD_DATA* sword) {
@@ -51,7 +47,7 @@ TeamChange TeamChange::Plan(uint16_t team, size_t position, const CARD_DATA* swo
         std::swap(target.members.at(position), target.members.at(static_cast<size_t>(sourcePosition)));
         return {.teams = {target, target}};
     }
-    if (IsOnExpedition(sourceTeam)) {
+    if (IsAway(*sword)) {
         return {.refusal = GameText::IsExpediting};
     }
     Team source = CopyOf(static_cast<uint16_t>(sourceTeam));

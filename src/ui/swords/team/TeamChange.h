@@ -5,7 +5,6 @@
 
 #include "rules/records/ItemRecords.h"
 
-bool IsOnExpedition(int team);
 /// Whether the sword stands in a team that is on an expedition.
 bool IsAway(const CARD_DATA& card);
 

@@ -6,6 +6,7 @@
 #include "ui/swords/team/CardView.h"
 #include "ui/swords/team/TeamChange.h"
 #include "ui/toolkit/Screen.h"
+#include "ui/toolkit/widgets/TeamPages.h"
 
 TEMPLATE_BEHAVIOUR(TeamView, ZarnBehaviour, IsExpediting, cardView, tab, teamSlots, ChangeTeam, ChangeMember,
                    ShowSwordInfo);
@@ -84,7 +85,7 @@ void TeamView::OnAvatarDataUpdated() {
         tab[team]->SetOn(team == CurrentTeamIndex, Notify::No);
         tab[team]->At("Lock")->SetActive(static_cast<int>(team) >= Game::Data().GetMaxTeam());
     }
-    const bool isAway = IsOnExpedition(CurrentTeamIndex);
+    const bool isAway = TeamPages::IsAway(CurrentTeamIndex);
     IsExpediting->SetActive(isAway);
 
     const std::vector<Guid>& members = Game::Data().GetTeam(CurrentTeamIndex);
