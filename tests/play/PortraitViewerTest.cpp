@@ -10,9 +10,7 @@ protected:
         viewer = Instantiate("Prefab/Swords/SwordSel", MainUI()->dialogView)->Get<SwordSel>();
         config = &Game::Content().RequireCardConfig(Players::Starter);
     }
-    void ShowHost() {
-        viewer->UIUpdate(Game::Data().GetCardData(Players::Starter), config, SwordSel::CasualPose);
-    }
+    void ShowHost() { viewer->UIUpdate(Game::Data().GetCardData(Players::Starter), config, SwordSel::CasualPose); }
     static Ref<Object> Portrait() { return Spriter::PortraitIn(At("SwordSel/Portrait")); }
     static Color Tint() { return Portrait()->At<Image>("Image")->color; }
 

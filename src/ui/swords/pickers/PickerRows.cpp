@@ -5,9 +5,9 @@
 #include "ui/swords/pickers/ShayiItem.h"
 #include "ui/swords/pickers/ShayiView.h"
 #include "ui/swords/pickers/StaminaColor.h"
-#include "ui/toolkit/Cells.h"
 #include "ui/swords/team/AttributeTable.h"
 #include "ui/swords/team/TeamChange.h"
+#include "ui/toolkit/Cells.h"
 #include "ui/toolkit/Screen.h"
 
 TEMPLATE_BEHAVIOUR(PackageItem, ZarnBehaviour, selected, nested);

@@ -12,8 +12,8 @@
 #include "ui/toolkit/Cells.h"
 #include "ui/toolkit/Screen.h"
 
-TEMPLATE_BEHAVIOUR(CardView, ZarnBehaviour, cardImage, nameText, levelText, stars, lockedImage, unlockImage, lockText, Exp,
-                   Intimacy, intimates, attributes, gems, shayi, shayiEffect, Lock, Return, ChangeGem, ResetAttr,
+TEMPLATE_BEHAVIOUR(CardView, ZarnBehaviour, cardImage, nameText, levelText, stars, lockedImage, unlockImage, lockText,
+                   Exp, Intimacy, intimates, attributes, gems, shayi, shayiEffect, Lock, Return, ChangeGem, ResetAttr,
                    ChangeShayi);
 
 namespace {

@@ -6,8 +6,8 @@
 #include "ui/toolkit/widgets/SmallEffects.h"
 
 TEMPLATE_BEHAVIOUR(SwordSel, Behaviour, Sword, unlockAudio, unlockEffect, verticalC, horizontalC, lineIndicies_ver,
-                   lineIndicies_hor, unlockBtn, leftBtn, rightBtn, emptyImage, swordImageObj, unlockText, silhouetteGlow, beginBtn,
-                   OnClickLeft, OnClickRight, OnClickBack, OnPointerClick, Unlock);
+                   lineIndicies_hor, unlockBtn, leftBtn, rightBtn, emptyImage, swordImageObj, unlockText,
+                   silhouetteGlow, beginBtn, OnClickLeft, OnClickRight, OnClickBack, OnPointerClick, Unlock);
 
 namespace {
 
