@@ -1,3 +1,4 @@
+#include "engine/services/Folders.h"
 #include "play/TeamScreenTest.h"
 #include "ui/swords/team/SwordSel.h"
 
@@ -5,9 +6,12 @@ namespace {
 
 class PortraitViewerTest : public TeamScreenTest {
 protected:
+    PortraitViewerTest() { Assets::SetOverlay(Engine::Folders::Data() / "fixtures" / "screens"); }
+    ~PortraitViewerTest() override { Assets::SetOverlay({}); }
+
     void OpenViewer(uint32_t money = Purse) {
         StartAsVeteran({.money = money});
-        viewer = Instantiate("Prefab/Swords/SwordSel", MainUI()->dialogView)->Get<SwordSel>();
+        viewer = Instantiate("Prefab/UI/Viewer", MainUI()->dialogView)->At<SwordSel>("SwordSel");
         config = &Game::Content().RequireCardConfig(Players::Starter);
     }
     void ShowHost() { viewer->UIUpdate(Game::Data().GetCardData(Players::Starter), config, SwordSel::CasualPose); }
@@ -83,6 +87,27 @@ TEST_F(PortraitViewerTest, UnlockingUnaskedStillNeedsTheMoney) {
     viewer->Unlock(false);
     EXPECT_EQ(Question(), "");
     EXPECT_TRUE(SavedSword().IsOpenTeaParty);
+}
+
+TEST_F(PortraitViewerTest, TheTeaTutorialLeadsThroughThePurchaseOrEndsWithoutMoney) {
+    OpenViewer(0);
+    const auto askToUnlock = [this] {
+        SelfPlayerPrefs::SetString(SelfPlayerPrefs::IsFirstTeaParty, SelfPlayerPrefs::SecondStep);
+        ShowHost();
+        Guide()->ShowObj(viewer->unlockBtn, true);
+        Press("UnlockBtn");
+    };
+    askToUnlock();
+    EXPECT_EQ(Saved<NEWBIEGUIDE_DATA>().NewBieGuide.IsFirstTeaParty, SelfPlayerPrefs::Done);
+    EXPECT_FALSE(Guide()->Bg->ActiveSelf());
+    Cancel();
+
+    Players::Edit([](LiveDataServer& records) { records.avatarData()->Money = Purse; });
+    askToUnlock();
+    EXPECT_TRUE(Guide()->IsTalking());
+    TapThroughTalks();
+    ConfirmAndPay(config->LoungewarePrice);
+    FollowGuide({"BeginBtn"});
 }
 
 }  // namespace
