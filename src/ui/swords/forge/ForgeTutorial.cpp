@@ -1,0 +1,71 @@
+#include "ui/swords/forge/ForgeTutorial.h"
+
+#include "ui/entry/main/MainUIManager.h"
+#include "ui/swords/forge/ForgeManager.h"
+#include "ui/swords/forge/MaterialView.h"
+#include "ui/toolkit/Screen.h"
+
+namespace ForgeTutorial {
+namespace {
+
+/// He is on the screen already, so he is lit in place of a portrait.
+void SmithSays(ForgeManager& forge, const Pages& pages, Callback then) {
+    Guide()->Talk(&forge, pages, Side::None, std::move(then), GameText::SmithName);
+    Guide()->ShowObj(MainUIManager::SmithFigure(), false);
+}
+
+/// With nothing to speed up, the tutorial is over and leads the player out.
+void PointAtSpeedUp(const ForgeManager& forge) {
+    const Ref<Object> button = forge.forgeView->ForgeItems.front()->acceleraBtn->object;
+    if (button->ActiveInScene()) {
+        Guide()->ShowObj(button, true);
+        GuideStates::Set(GuideStates::Forge1);
+    } else {
+        MainUI()->PointAtBackButton();
+        GuideStates::Set(GuideStates::End);
+    }
+}
+
+}  // namespace
+
+void OnEnter(ForgeManager& forge) {
+    if (!GuideStates::IsAt(GuideStates::Forge)) {
+        return;
+    }
+    SmithSays(forge, GameText::ForgeTalkerContents2, [&forge] {
+        // The slot is taken if the game was closed just after the first forging began.
+        const Ref<Object> button = forge.forgeView->ForgeItems.front()->forgeBtn->object;
+        button->ActiveInScene() ? Guide()->ShowObj(button, false) : PointAtSpeedUp(forge);
+    });
+}
+
+void OnMaterialsShown(ForgeManager& forge) {
+    if (!GuideStates::IsAt(GuideStates::Forge)) {
+        return;
+    }
+    Guide()->Talk(&forge, GameText::ForgeTalkerContents3, Side::Left, [&forge] {
+        Guide()->TalkThenPoint(GameText::ForgeTalkerContents4, Side::Left, forge.materialView->forgeBtn->object);
+    });
+    for (const Ref<MaterialItem>& row : forge.materialView->materialItems) {
+        Guide()->ShowObj(row->object, false);
+    }
+}
+
+void OnForge(ForgeManager& forge) {
+    if (GuideStates::IsAt(GuideStates::Forge)) {
+        SmithSays(forge, GameText::ForgeTalkerContents5, [&forge] { PointAtSpeedUp(forge); });
+    }
+}
+
+void OnSpeedUp(ForgeManager& forge) {
+    if (GuideStates::IsAt(GuideStates::Forge1)) {
+        SmithSays(forge, GameText::ForgeTalkerContents6,
+                  [] { Guide()->ShowObj(MainUI()->panelConfirm->At("Confirm"), true); });
+    }
+}
+
+void OnRefusal() {
+    Guide()->End();
+}
+
+}  // namespace ForgeTutorial

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/toolkit/EngineNames.h"
+
+class ForgeManager;
+
+/// The forge's steps of the first tutorial; each does nothing outside its stage. The last step is the reveal's.
+namespace ForgeTutorial {
+
+void OnEnter(ForgeManager& forge);
+void OnMaterialsShown(ForgeManager& forge);
+void OnForge(ForgeManager& forge);
+void OnSpeedUp(ForgeManager& forge);
+/// The highlighted button was pressed to no avail: frees the player from the overlay.
+void OnRefusal();
+
+}  // namespace ForgeTutorial
