@@ -41,7 +41,7 @@ TEST_F(ToolkitWidgets, ARollerWrapsAndComesToRestOnADigit) {
     EXPECT_EQ(roller->number(), 5);
     roller->SetNumber(9);
     EXPECT_TRUE(restsOn(9));
-    Wheel(Middle, 2);
+    Wheel(Middle, -2);
     EXPECT_TRUE(restsOn(1));
     roller->initInertiaVelocityRate = 0;
     Drag(Middle, Middle + Vec2{0, 160});

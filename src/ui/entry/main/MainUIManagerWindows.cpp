@@ -5,6 +5,7 @@
 #include "ui/entry/NetErrorBox.h"
 #include "ui/entry/login/ServerPanel.h"
 #include "ui/entry/main/MainUIManager.h"
+#include "ui/swords/forge/ForgeManager.h"
 #include "ui/swords/pickers/ItemView.h"
 #include "ui/swords/pickers/ShayiView.h"
 #include "ui/toolkit/Screen.h"
@@ -38,5 +39,6 @@ void MainUIManager::ReportSignIn() {
 }
 
 Ref<Object> MainUIManager::SmithFigure() {
-    return {};
+    const Ref<ForgeManager> forge = ForgeManager::Instance();
+    return forge ? forge->forgeView->At("PeopleImage") : nullptr;
 }

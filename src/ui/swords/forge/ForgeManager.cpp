@@ -1,5 +1,6 @@
 #include "ui/swords/forge/ForgeManager.h"
 
+#include "rules/livedata/Prices.h"
 #include "ui/entry/main/GetNewCard.h"
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/swords/forge/ForgeTutorial.h"

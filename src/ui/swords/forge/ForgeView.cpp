@@ -52,7 +52,7 @@ void ForgeItem::ShowTime(uint64_t secondsLeft, uint64_t seconds) {
 void ForgeView::Generate() {
     ForgeItems.clear();
     for (int i = 0; rowTemplate && i < geneCount; ++i) {
-        const Ref<Object> row = Instantiate(rowTemplate, object);
+        const Ref<Object> row = Instantiate(rowTemplate.path, object);
         row->name = fmt::format("forgeItem_{}", i);
         row->anchorMin = row->anchorMax = {1, 1};
         row->anchoredPosition = FirstRowPlace - Vec2{0, static_cast<float>(i) * (row->Size().y + RowGap)};

@@ -43,7 +43,7 @@ void MaterialItem::Generate() {
     }
     RollerRects.clear();
     for (int i = 0; i < geneNumeriRolCount; ++i) {
-        const Ref<Object> roller = Instantiate(rollerTemplate, object);
+        const Ref<Object> roller = Instantiate(rollerTemplate.path, object);
         roller->anchoredPosition = FirstRollerPlace + Vec2{static_cast<float>(i) * roller->Size().x, 0};
         RollerRects.insert(RollerRects.begin(), roller->At<RollerRect>("."));
     }
@@ -53,7 +53,7 @@ void MaterialView::Generate() {
     materialItems.clear();
     const auto columns = static_cast<int>(std::ceil(std::sqrt(geneCount)));
     for (int i = 0; rowTemplate && i < geneCount; ++i) {
-        const Ref<Object> row = Instantiate(rowTemplate, object);
+        const Ref<Object> row = Instantiate(rowTemplate.path, object);
         const Vec2 cell{static_cast<float>(i % columns), static_cast<float>(-(i / columns))};
         row->anchoredPosition = FirstRowPlace + cell * (row->Size() + RowGap);
         materialItems.push_back(row->At<MaterialItem>("."));

@@ -2,11 +2,12 @@
 
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/swords/pickers/ItemView.h"
+#include "ui/swords/pickers/PickerTutorial.h"
 #include "ui/swords/refinery/RefineryPreview.h"
 #include "ui/swords/slots/SwordSlots.h"
+#include "ui/swords/team/TeamChange.h"
 #include "ui/toolkit/Cells.h"
 #include "ui/toolkit/Screen.h"
-#include "ui/toolkit/widgets/TeamPages.h"
 
 TEMPLATE_BEHAVIOUR(RefineryView, ZarnBehaviour, refinerySlots, preview, swordCountText, autoSelBtn, refineryBtn,
                    refineryAnima, SetSword, OnAutoSele, OnRefinery);
@@ -40,12 +41,6 @@ bool IsAtTopLevel(const CARD_DATA& sword) {
     return LiveDataCommon::GetCardLevelConfig(sword).UpExp == 0;
 }
 
-bool IsOnExpedition(const CARD_DATA& sword) {
-    int team = 0;
-    int position = 0;
-    return Game::Data().GetTeamLocation(sword, team, position) && TeamPages::IsAway(team);
-}
-
 bool IsWorthLittle(const CARD_DATA& sword) {
     return !sword.IsOpenTeaParty && sword.Level <= AutoSelectLevel &&
            StarsOf(ConfigOf(sword).ItemRarity) <= AutoSelectStars;
@@ -62,6 +57,11 @@ std::string WarningAbout(const std::vector<std::shared_ptr<CARD_DATA>>& fodder) 
 }
 
 }  // namespace
+
+void RefineryView::OnCreated() {
+    instance = this;
+    PickerTutorial::refineryAutoSelBtn = autoSelBtn->object;
+}
 
 void RefineryView::OnFirstFrame() {
     for (const Ref<SwordSlotBase>& slot : refinerySlots) {
@@ -124,7 +124,7 @@ void RefineryView::GuideToFirstRow() {
 
 std::optional<std::string> RefineryView::CheckCondition(int slot, const CARD_DATA& sword) const {
     if (slot == TargetSlot) {
-        if (IsOnExpedition(sword)) {
+        if (IsAway(sword)) {
             return GameText::IsExpediting;
         }
         return IsFodder(sword) ? std::optional<std::string>(GameText::BeSelectedSword) : std::nullopt;

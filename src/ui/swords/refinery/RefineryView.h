@@ -24,7 +24,7 @@ private:
     static constexpr int FodderCount = 5;
     static constexpr int TargetSlot = 5;
 
-    void OnCreated() override { instance = this; }
+    void OnCreated() override;
     void OnFirstFrame() override;
 
     /// The slots that are picked for together with this one: the target's, or all five of the fodder.

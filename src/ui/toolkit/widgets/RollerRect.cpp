@@ -3,11 +3,15 @@
 #include "engine/services/Log.h"
 #include "engine/templates/Registry.h"
 
+#include "ui/toolkit/Sound.h"
+
 using namespace Engine;
 
 namespace {
 
 constexpr float SlowestRun = 35;
+/// A pointer that has rested this many seconds before its release does not flick.
+constexpr double LongestFlickPause = 0.08;
 constexpr float SmallestGlideStep = 0.0001f;
 
 }  // namespace
@@ -159,7 +163,23 @@ void RollerRect::Move(Vec2 step) {
     }
 }
 
+void RollerRect::SoundTurnFrom(const Ref<Object>& item) const {
+    if (item != showingTrans && !turnSound.empty()) {
+        Sound::PlayEffect(turnSound);
+    }
+}
+
+void RollerRect::OnPointerClick(const PointerEvent& event) {
+    const auto tapped = std::ranges::find_if(
+        rollerItems, [&](const Ref<Object>& item) { return item->WorldRect().Contains(event.position); });
+    if (enableRoller && tapped != rollerItems.end()) {
+        SoundTurnFrom(*tapped);
+        GlideTo(*tapped);
+    }
+}
+
 void RollerRect::OnDrag(const PointerEvent& event) {
+    lastDragTime = Time::Now();
     dragVelocity = event.delta * dragVelocityRate;
     needToInertialMov = needToShowSelectedIndex = false;
     if (!enableRoller || rollerItems.empty()) {
@@ -168,7 +188,9 @@ void RollerRect::OnDrag(const PointerEvent& event) {
     const Vec2 step = Restricted(dragVelocity);
     Move({std::clamp(step.x, -dragVelocityLimit.x, dragVelocityLimit.x),
           std::clamp(step.y, -dragVelocityLimit.y, dragVelocityLimit.y)});
+    const Ref<Object> before = showingTrans;
     ChooseShownItem();
+    SoundTurnFrom(before);
     if (_showType == ShowType::ShowSingle) {
         viewRect->SetSize(showingTrans->Size());
     }
@@ -179,6 +201,9 @@ void RollerRect::OnEndDrag(const PointerEvent&) {
         return;
     }
     ChooseShownItem();
+    if (Time::Now() - lastDragTime > LongestFlickPause) {
+        dragVelocity = {};
+    }
     InertiaVelocity = Restricted(dragVelocity * dragVelocityRate) * initInertiaVelocityRate;
     needToShowSelectedIndex = dragVelocity == Vec2{};
     needToInertialMov = !needToShowSelectedIndex;
@@ -193,7 +218,10 @@ void RollerRect::OnWheel(float notches) {
     wheelTurned -= static_cast<float>(steps);
     const ptrdiff_t count = std::ssize(rollerItems);
     const ptrdiff_t shown = std::ranges::find(rollerItems, showingTrans) - rollerItems.begin();
-    GlideTo(rollerItems[((shown + steps) % count + count) % count]);
+    // Away from the player shows what lies above, as in any list.
+    const Ref<Object> next = rollerItems[((shown - steps) % count + count) % count];
+    SoundTurnFrom(next);
+    GlideTo(next);
 }
 
 void RollerRect::OnLateStep() {
@@ -240,5 +268,5 @@ void NumericRoller::SetNumber(int value) {
 
 TEMPLATE_BEHAVIOUR(RollerRect, Engine::Behaviour, _movementType, _showType, viewRect, enableRoller, dragVelocityRate,
                    dragVelocityLimit, elasticity, shownInViewRect_Pos, initInertiaVelocityRate, inertiaVelocityDampRate,
-                   maxInertiaVelocity);
+                   maxInertiaVelocity, turnSound);
 TEMPLATE_BEHAVIOUR(NumericRoller, RollerRect);

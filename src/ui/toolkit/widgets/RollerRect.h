@@ -6,7 +6,11 @@
 #include "engine/input/Input.h"
 
 /// An endless roller: its items wrap round as they are dragged, run on after a flick, and glide onto the show position.
-class RollerRect : public Engine::Behaviour, public Engine::DragHandler, public Engine::WheelHandler {
+/// A tap on an item brings it there too, and the wheel turns one item a notch.
+class RollerRect : public Engine::Behaviour,
+                   public Engine::ClickHandler,
+                   public Engine::DragHandler,
+                   public Engine::WheelHandler {
 public:
     /// `Vecrtical`: vertical.
     enum class MovementDirect { Unrestricted, Vecrtical, Horizontal };
@@ -23,6 +27,8 @@ public:
     float initInertiaVelocityRate = 100;
     float inertiaVelocityDampRate = 0.9f;
     Engine::Vec2 maxInertiaVelocity{6000, 6000};
+    /// The path of a sound for each item that the player turns past; empty for none.
+    std::string turnSound;
 
     MovementDirect movementType() const { return _movementType; }
     void SetMovementType(MovementDirect axis);
@@ -35,6 +41,7 @@ public:
     virtual int number() const;
     virtual void SetNumber(int value);
 
+    void OnPointerClick(const Engine::PointerEvent& event) override;
     void OnDrag(const Engine::PointerEvent& event) override;
     void OnEndDrag(const Engine::PointerEvent& event) override;
     void OnWheel(float notches) override;
@@ -55,6 +62,7 @@ private:
     void Reposition();
     void ApplyShowType();
     void ChooseShownItem();
+    void SoundTurnFrom(const Engine::Ref<Engine::Object>& item) const;
     void Move(Engine::Vec2 step);
     void Glide();
     void RunOn();
@@ -73,6 +81,7 @@ private:
     float frontLimit = 0;
     float backLimit = 0;
     Engine::Vec2 dragVelocity;
+    double lastDragTime = 0;
     Engine::Vec2 InertiaVelocity;
     Engine::Vec2 currentSmoothMovVelocity;
     bool needToInertialMov = false;
