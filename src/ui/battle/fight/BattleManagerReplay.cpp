@@ -77,7 +77,7 @@ void BattleManager::Attack(int from, int to) {
     TakeStage(from);
     TakeStage(to);
     // Everyone attacks once a round.
-    SetText("Round", fmt::format("第 {} 回合", ++FighterAt(from).attacks));
+    SetText("Versus/Tags/Round/Text", fmt::format("第 {} 回合", ++FighterAt(from).attacks));
     BeginStrike();
     Start(BattleNextFight(from, to));
 }
