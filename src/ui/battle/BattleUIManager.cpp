@@ -24,12 +24,13 @@ bool Qualifies(const DIALOGUE_CONFIG& dialogue, const LevelRun& run) {
     });
 }
 
-/// The first dialogue for this place and team, unless it has been seen.
+/// The first dialogue for this place and team, unless it has been seen or has no lines.
 std::optional<uint16_t> PendingDialogue(const LevelRun& run) {
     const std::vector<uint16_t>& seen = Require(Game::Data().dialogueData()).Dialogues;
     for (const auto& [id, dialogue] : Game::Content().GetAllDialogCfg()) {
         if (Qualifies(*dialogue, run)) {
-            return std::ranges::count(seen, id) == 0 ? std::optional(id) : std::nullopt;
+            const bool pending = std::ranges::count(seen, id) == 0 && Game::Content().GetDialogueContent(id);
+            return pending ? std::optional(id) : std::nullopt;
         }
     }
     return {};
@@ -64,11 +65,7 @@ void BattleUIManager::OnFrame() {
 }
 
 void BattleUIManager::PlayStory(uint16_t dialogueId) {
-    const IlluMemory::Lines* lines = Game::Content().GetDialogueContent(dialogueId);
-    if (!lines) {
-        throw Zarn::Error("dialogue {} has no lines", dialogueId);
-    }
-    illuMemory->UIUpdate(*lines);
+    illuMemory->UIUpdate(*Game::Content().GetDialogueContent(dialogueId));
     illuMemory->BattleUIEnd();
     Game::Server().DialogueComplete(dialogueId);
 }
