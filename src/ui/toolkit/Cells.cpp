@@ -25,6 +25,13 @@ int StarsOf(ITEM_RARITY rarity) {
     return static_cast<int>(rarity) + 1;
 }
 
+void Discard(std::vector<Ref<Object>>& copies) {
+    for (const Ref<Object>& copy : std::exchange(copies, {})) {
+        copy->SetActive(false);
+        copy->Destroy();
+    }
+}
+
 void Stars::Show(ITEM_RARITY rarity) {
     for (int i = 0; i < object->ChildCount(); ++i) {
         object->Child(i)->SetActive(i < StarsOf(rarity));

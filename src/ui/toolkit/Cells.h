@@ -7,6 +7,9 @@
 /// A sword's rarity as a number of stars, 1 to 5.
 int StarsOf(ITEM_RARITY rarity);
 
+/// Destroys the copies that a screen has made, hiding them at once so that no layout counts them, and empties the list.
+void Discard(std::vector<Ref<Object>>& copies);
+
 /// Shows the first few of its children: Parts/StarRow.
 class Stars : public Behaviour {
 public:

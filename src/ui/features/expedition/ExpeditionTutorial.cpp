@@ -1,0 +1,112 @@
+#include "ui/features/expedition/ExpeditionTutorial.h"
+
+#include "ui/entry/main/MainUIManager.h"
+#include "ui/features/expedition/ExpeditionMapSelect.h"
+#include "ui/toolkit/GetAwardsPanel.h"
+#include "ui/toolkit/Screen.h"
+#include "ui/toolkit/widgets/TeamPages.h"
+
+TEMPLATE_BEHAVIOUR(ExpeditionTutorial, Behaviour, list, teams, fightButton, quickFightButton, endExpedButton);
+
+namespace {
+
+constexpr auto Flag = SelfPlayerPrefs::IsFirstExpedition;
+
+}  // namespace
+
+void ExpeditionTutorial::OnListOpened() {
+    if (!SelfPlayerPrefs::IsNotBegun(Flag)) {
+        return;
+    }
+    Guide()->Talk(this, GameText::ExpetionTalkerContents1, Side::Right, [this] {
+        list->AllowScrolling(false);
+        PointAt(list->ButtonOf(1));
+    });
+}
+
+void ExpeditionTutorial::OnPanelOpened() {
+    if (SelfPlayerPrefs::IsNotBegun(Flag)) {
+        Guide()->Talk(this, GameText::ExpetionTalkerContents3, Side::Left, [this] { ExplainTeams(); });
+    }
+}
+
+void ExpeditionTutorial::ExplainTeams() {
+    Guide()->Talk(this, GameText::ExpetionTalkerContents4, Side::Right, [this] {
+        Guide()->Talk(this, GameText::ExpetionTalkerContents5, Side::Left, [this] { PointAt(fightButton); });
+    });
+    Guide()->ShowObj(teams->Page(teams->TeamIndex()), false);
+}
+
+void ExpeditionTutorial::OnDeparture() {
+    if (!SelfPlayerPrefs::IsNotBegun(Flag)) {
+        return;
+    }
+    Guide()->Talk(this, GameText::ExpetionTalkerContents6, Side::Left, [this] {
+        if (PointAt(quickFightButton)) {
+            SelfPlayerPrefs::SetString(Flag, SelfPlayerPrefs::SecondStep);
+        }
+    });
+}
+
+void ExpeditionTutorial::OnQuickMarchAsked(bool canPay) {
+    if (!SelfPlayerPrefs::IsAtSecondStep(Flag)) {
+        return;
+    }
+    if (!canPay) {
+        Finish();
+        return;
+    }
+    Guide()->Talk(this, GameText::ExpetionTalkerContents7, Side::Left,
+                  [this] { PointAt(MainUI()->panelConfirm->At<Button>("Confirm")); });
+}
+
+void ExpeditionTutorial::OnArrival() {
+    if (!SelfPlayerPrefs::IsAtSecondStep(Flag)) {
+        return;
+    }
+    // The team may have come back by itself while the quick march was being explained.
+    MainUI()->panelConfirm->Withdraw();
+    Guide()->Talk(this, GameText::ExpetionTalkerContents8, Side::Left, [this] { PointAt(endExpedButton); });
+}
+
+void ExpeditionTutorial::OnRewards(const Ref<GetAwardsPanel>& rewards) {
+    if (!SelfPlayerPrefs::IsAtSecondStep(Flag)) {
+        return;
+    }
+    if (!rewards) {
+        Finish();
+        return;
+    }
+    Guide()->Talk(this, GameText::ExpetionTalkerContents9, Side::Left, [this, rewards] {
+        Guide()->Talk(this, GameText::ExpetionTalkerContents10, Side::Left,
+                      [this, rewards] { PointAt(rewards->OKButton); });
+    });
+    Guide()->ShowObj(rewards->_scrollRect->object, false);
+}
+
+void ExpeditionTutorial::OnRewardsTaken() {
+    if (!SelfPlayerPrefs::IsAtSecondStep(Flag)) {
+        return;
+    }
+    Guide()->Talk(this, GameText::ExpetionTalkerContents11, Side::Right, [this] {
+        Guide()->Talk(this, GameText::ExpetionTalkerContents12, Side::Right, [this] { Finish(); });
+        if (const Ref<Button> next = list->ButtonOf(2); next->interactable) {
+            Guide()->ShowObj(next->object, false);
+        }
+    });
+}
+
+bool ExpeditionTutorial::PointAt(const Ref<Button>& button) {
+    if (!button->Shown() || !button->interactable) {
+        Finish();
+        return false;
+    }
+    Guide()->ShowObj(button->object, true);
+    return true;
+}
+
+void ExpeditionTutorial::Finish() {
+    Guide()->End();
+    list->AllowScrolling(true);
+    SelfPlayerPrefs::SetString(Flag, SelfPlayerPrefs::Done);
+}
