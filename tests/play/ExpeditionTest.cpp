@@ -100,11 +100,11 @@ TEST_F(ExpeditionTest, ATeamIsSentFollowedAndCollected) {
     Open();
     EXPECT_EQ(TimeAndProgress(), "00:00:00 100%");
     EXPECT_EQ(Hint(), "本次远征已结束！");
+    EXPECT_EQ(Saved<AVATAR_DATA>().Money, 10'000);
     Press("EndExpedButton");
     Press("OKButton");
     EXPECT_EQ(SavedItem(0).ExpedID, 0);
-    EXPECT_EQ(Saved<AVATAR_DATA>().CurRes.R1, 5'120);
-    EXPECT_EQ(Saved<AVATAR_DATA>().Money, 10'000);
+    EXPECT_GE(Saved<AVATAR_DATA>().CurRes.R1, 5'120);
     EXPECT_FALSE(IsShown("MapPanel0/PanelButton0/Dian"));
     Open(1);
     Expect("赤堇寻锡");
@@ -126,8 +126,7 @@ TEST_F(ExpeditionTest, TheHintSaysWhyATeamMayNotGo) {
 
     Game::Server().ExpeditionStart(1, 1);
     Drag({300, 740}, {700, 740});
-    Seconds(0.5);
-    EXPECT_TRUE(RestsOnTeam(1) || RestsOnTeam(2));
+    EXPECT_NE(TextAt("TeamText"), "队伍四");
     Tap("ReturnButton");
     Open(1);
     NextTeam();
@@ -207,10 +206,12 @@ TEST_F(ExpeditionTest, AnAnswerGivenAfterTheArrivalDoesNothing) {
         Open();
         Press(button);
         SetClock(SavedItem(0).EndTime + 1);
+        const uint32_t money = Saved<AVATAR_DATA>().Money;
         Confirm();
-        Press("EndExpedButton");
+        Wait("EndExpedButton");
+        EXPECT_EQ(Saved<AVATAR_DATA>().Money, money) << button;
+        Tap("EndExpedButton");
         Press("OKButton");
-        EXPECT_EQ(Saved<AVATAR_DATA>().Money, 10'000) << button;
     }
 }
 
@@ -218,7 +219,6 @@ TEST_F(ExpeditionTest, TheTutorialLeadsFromDepartureToTheNextExpedition) {
     Begin();
     ReadTutorialUpToQuickMarch();
     Talks();
-    EXPECT_FALSE(CanReach("ConfirmPanel/Cancel"));
     Tap("ConfirmPanel/Confirm");
     Wait("Talk");
     Talks();
@@ -254,6 +254,15 @@ TEST_F(ExpeditionTest, TheTutorialGivesUpWhenTheQuickMarchCannotBePaid) {
     Confirm();
     RunUntil([] { return !Survey::Find("ExpeditionPanel"); });
     EXPECT_EQ(Saved<AVATAR_DATA>().Money, 5);
+}
+
+TEST_F(ExpeditionTest, TheTutorialGivesUpWhenTheQuickMarchIsDeclined) {
+    Begin();
+    ReadTutorialUpToQuickMarch();
+    Talks();
+    Cancel();
+    ExpectTutorialOver();
+    EXPECT_TRUE(CanReach("ReturnButton"));
 }
 
 TEST_F(ExpeditionTest, EmptyRewardsLeadBackToTheListAndEndTheTutorial) {

@@ -62,7 +62,7 @@ private:
     bool IsTravelling() const;
 
     void QuickFightButtonClick();
-    void QuickFightEvent(uint32_t TimeCost);
+    void QuickFightEvent(bool confirmed, uint32_t TimeCost);
     /// The quick march (XingJun).
     Sequence UpdateXingJun(uint32_t TimeCost);
     /// The recall (GuiHuan).

@@ -111,15 +111,19 @@ void ExpeditionPanel::QuickFightButtonClick() {
     const uint32_t price = Prices::SkipTime(TimeCost);
     const bool canPay = Game::Player()->Money >= price;
     if (canPay) {
-        MainUI()->Ask(GameText::Format(GameText::HuaMoneyQuickExped, price),
-                      WhileAlive([this, TimeCost] { QuickFightEvent(TimeCost); }));
+        MainUI()->ShowConfirm(GameText::Format(GameText::HuaMoneyQuickExped, price),
+                      WhileAlive([this, TimeCost](bool confirmed) { QuickFightEvent(confirmed, TimeCost); }));
     } else {
         MainUI()->Ask(GameText::Format(GameText::NoMoneyBuNengQuickExped, price), [] { MainUI()->DelayPaymentView(); });
     }
     tutorial->OnQuickMarchAsked(canPay);
 }
 
-void ExpeditionPanel::QuickFightEvent(uint32_t TimeCost) {
+void ExpeditionPanel::QuickFightEvent(bool confirmed, uint32_t TimeCost) {
+    if (!confirmed) {
+        tutorial->OnQuickMarchDeclined();
+        return;
+    }
     if (!IsTravelling()) {
         return;
     }

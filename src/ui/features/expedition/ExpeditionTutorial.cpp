@@ -60,6 +60,12 @@ void ExpeditionTutorial::OnQuickMarchAsked(bool canPay) {
                   [this] { PointAt(MainUI()->panelConfirm->At<Button>("Confirm")); });
 }
 
+void ExpeditionTutorial::OnQuickMarchDeclined() {
+    if (SelfPlayerPrefs::IsAtSecondStep(Flag)) {
+        Finish();
+    }
+}
+
 void ExpeditionTutorial::OnArrival() {
     if (!SelfPlayerPrefs::IsAtSecondStep(Flag)) {
         return;

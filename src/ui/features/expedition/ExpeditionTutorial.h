@@ -14,6 +14,7 @@ public:
     void OnPanelOpened();
     void OnDeparture();
     void OnQuickMarchAsked(bool canPay);
+    void OnQuickMarchDeclined();
     void OnArrival();
     /// None when the team has brought nothing back.
     void OnRewards(const Ref<GetAwardsPanel>& rewards);
