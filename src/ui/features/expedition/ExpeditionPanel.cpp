@@ -5,15 +5,15 @@
 #include "ui/features/expedition/ExpeditionMapSelect.h"
 #include "ui/features/expedition/ExpeditionRoute.h"
 #include "ui/features/expedition/ExpeditionTutorial.h"
-#include "ui/toolkit/widgets/AwardStrip.h"
 #include "ui/toolkit/Screen.h"
+#include "ui/toolkit/widgets/AwardStrip.h"
 #include "ui/toolkit/widgets/TeamPages.h"
 
 TEMPLATE_BEHAVIOUR(ExpeditionPanel, ZarnBehaviour, MapSelectPanel, tutorial, route, teams, landscape, eraLandscapes,
                    _naDuObj, _jinDu, progressBar, _chuZhengTime, _tiShiText, _fightButton, _guiHuanButton,
-                   _quickFightButton, _endExpedButton, backButton, awards, ExpeditionStartTeXiao,
-                   BoomTeXiao, BuNengFight, FightButtonClick, QuickFightButtonClick, GuiHuanButtonClick,
-                   EndExpedButtonClick, ReturnUpPanel);
+                   _quickFightButton, _endExpedButton, backButton, awards, ExpeditionStartTeXiao, BoomTeXiao,
+                   BuNengFight, FightButtonClick, QuickFightButtonClick, GuiHuanButtonClick, EndExpedButtonClick,
+                   ReturnUpPanel);
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/records/StoryConfigs.h"
 #include "rules/records/ProgressRecords.h"
+#include "rules/records/StoryConfigs.h"
 #include "ui/toolkit/ZarnBehaviour.h"
 
 class AwardStrip;

@@ -19,7 +19,8 @@ uint64_t SecondsBetween(uint64_t earlier, uint64_t later) {
 
 Sprite CaptainHead(uint16_t team) {
     const auto swords = Game::Data().GetTeamCards(team);
-    return swords.empty() ? Sprite() : Spriter::GetSprite(Game::Content().RequireCardConfig(swords[0]->ItemId).CodeName);
+    return swords.empty() ? Sprite()
+                          : Spriter::GetSprite(Game::Content().RequireCardConfig(swords[0]->ItemId).CodeName);
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void ExpeditionPanel::QuickFightButtonClick() {
     const bool canPay = Game::Player()->Money >= price;
     if (canPay) {
         MainUI()->ShowConfirm(GameText::Format(GameText::HuaMoneyQuickExped, price),
-                      WhileAlive([this, TimeCost](bool confirmed) { QuickFightEvent(confirmed, TimeCost); }));
+                              WhileAlive([this, TimeCost](bool confirmed) { QuickFightEvent(confirmed, TimeCost); }));
     } else {
         MainUI()->Ask(GameText::Format(GameText::NoMoneyBuNengQuickExped, price), [] { MainUI()->DelayPaymentView(); });
     }

@@ -70,8 +70,9 @@ void ExpeditionRoute::PlaceFlag(float position, Box passedBoxes) {
     flagPosition = std::min(position, static_cast<float>(Legs()));
     const auto reached = static_cast<size_t>(flagPosition);
     const size_t next = std::min<size_t>(reached + 1, Legs());
-    FlagObj->anchoredPosition = Lerp(SelectedPoints.at(reached)->anchoredPosition,
-                                     SelectedPoints.at(next)->anchoredPosition, flagPosition - std::floor(flagPosition));
+    FlagObj->anchoredPosition =
+        Lerp(SelectedPoints.at(reached)->anchoredPosition, SelectedPoints.at(next)->anchoredPosition,
+             flagPosition - std::floor(flagPosition));
 
     for (size_t index = 0; index <= reached; ++index) {
         const Ref<Animator> box = CheckPoints[index]->Get<Animator>();
