@@ -98,6 +98,7 @@ void MapPartPanel::ShowAwardsInfo(const std::vector<uint32_t>& itemIds) {
         cell->SetActive(false);
         cell->Destroy();
     }
+    At("Awards/Nothing")->SetActive(itemIds.empty());
     const size_t cellCount = std::max(itemIds.size(), LeastAwardCells);
     for (size_t i = 0; i < cellCount; ++i) {
         const bool isFilled = i < itemIds.size();

@@ -73,6 +73,8 @@ void MapPointLogic::StartMove() {
             Guide()->End();
             StartMoveFlag();
         });
+        Guide()->ShowObj(CurrentWayPointGroup->Point(CurrentPoint), false);
+        Guide()->ShowObj(Flag, false);
     } else {
         StartMoveFlag();
     }
