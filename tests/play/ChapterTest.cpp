@@ -2,6 +2,11 @@
 
 namespace {
 
+void Exhaust(CARD_DATA& sword) {
+    sword.CurExecu = 0;
+    sword.LastResetTime = Game::Now();
+}
+
 class ChapterTest : public StoryTest {
 protected:
     static bool IsOpen(std::string_view button) { return At<Button>(button)->interactable; }
@@ -42,6 +47,7 @@ TEST_F(ChapterTest, TheWorldOpensOnTheLastAgeWithTheChaptersReached) {
     const float scrolled = At("Views/Grid")->anchoredPosition.x;
     EXPECT_FALSE(CanReach("WorldMap2/MapPart1"));
     Players::Edit([](LiveDataServer& records) { records.battleData()->Max_MapPartIndex = 3; });
+    Players::Edit([](LiveDataServer& records) { ++records.avatarData()->Money; });
     Frames(2);
     EXPECT_TRUE(IsOpen("WorldMap2/MapPart2"));
     EXPECT_EQ(At("Views/Grid")->anchoredPosition.x, scrolled);
@@ -81,7 +87,7 @@ TEST_F(ChapterTest, ATeamIsRefusedForTheFirstThingThatIsWrong) {
     EXPECT_EQ(AnswerAfter([](Records& r) { r.GetTeam(1)[2] = r.GetCardData(Spare)->Uuid; }), GameText::NoDuiZhang);
     EXPECT_EQ(AnswerAfter([](Records& r) {
                   r.GetTeam(1)[0] = r.GetCardData(Spare + 1)->Uuid;
-                  r.GetCardData(Spare)->CurExecu = 0;
+                  Exhaust(*r.GetCardData(Spare));
                   r.GetCardData(Spare)->Level = 41;
               }),
               "队伍2体力不足，不能开始。");
@@ -100,7 +106,7 @@ TEST_F(ChapterTest, ATeamIsRefusedForTheFirstThingThatIsWrong) {
 }
 
 TEST_F(ChapterTest, ASpentSwordSetsOutAgainAfterItsDailyRest) {
-    StartAsVeteran({.swordLevel = 1}, [](LiveDataServer& records) { records.GetTeamCards(0)[0]->CurExecu = 0; });
+    StartAsVeteran({.swordLevel = 1}, [](LiveDataServer& records) { Exhaust(*records.GetTeamCards(0)[0]); });
     OpenChapter(1, 1);
     SetClock(StartStamp + 86'400);
     Tap("MapPartPanel/FightButton");
