@@ -11,7 +11,8 @@ class ChapterTest : public StoryTest {
 protected:
     static bool IsOpen(std::string_view button) { return At<Button>(button)->interactable; }
     static std::string CapOf(uint16_t map, uint16_t part, uint16_t level) {
-        return GameText::Format(GameText::Level, Game::Content().GetMapNodeConfig(map, part, level)[0]->MapNodeMaxLevel);
+        return GameText::Format(GameText::Level,
+                                Game::Content().GetMapNodeConfig(map, part, level)[0]->MapNodeMaxLevel);
     }
     static int DropsShown() {
         const auto cells = At("AwardViews/Grid")->GetAllBelow<Image>();

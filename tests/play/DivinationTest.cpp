@@ -46,9 +46,8 @@ protected:
     }
 
     static int FacesShown() {
-        return static_cast<int>(std::ranges::count_if(At("Signs")->Children(), [](const Ref<Object>& sign) {
-            return sign->At("Slip/Face")->ActiveSelf();
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            At("Signs")->Children(), [](const Ref<Object>& sign) { return sign->At("Slip/Face")->ActiveSelf(); }));
     }
 
     void ExpectFightWithSign(const std::string& sign) {

@@ -25,7 +25,9 @@ protected:
         Tap(box + "/Talk");
     }
 
-    static Color TintOf(const std::string& holder) { return Spriter::PortraitIn(At(holder))->At<Image>("Image")->color; }
+    static Color TintOf(const std::string& holder) {
+        return Spriter::PortraitIn(At(holder))->At<Image>("Image")->color;
+    }
     static std::string MarkerOn(int point) {
         const Ref<Object> wayPoint = At(fmt::format("Point{}", point));
         EXPECT_LE(wayPoint->ChildCount(), 1);
@@ -46,9 +48,9 @@ TEST_F(WalkTest, TheTutorialLeadsANewPlayerThroughTheFirstLevel) {
     EXPECT_FALSE(CanReach("MapBackButton"));
     Press("MapPartPanel/FightButton");
 
-    for (const Pages* talk : {&GameText::FightTalkerContents8, &GameText::FightTalkerContents9,
-                              &GameText::FightTalkerContents10, &GameText::FightTalkerContents11,
-                              &GameText::FightTalkerContents12}) {
+    for (const Pages* talk :
+         {&GameText::FightTalkerContents8, &GameText::FightTalkerContents9, &GameText::FightTalkerContents10,
+          &GameText::FightTalkerContents11, &GameText::FightTalkerContents12}) {
         PlayUntil([] { return Guide() && Guide()->IsTalking(); });
         Until(talk->front());
         TapThroughTalks();
