@@ -50,6 +50,7 @@ TEST_F(PortraitViewerTest, AClickOpensTheFullViewAndBackLeavesIt) {
     OpenViewer();
     std::vector<bool> heard;
     viewer->enableFull = true;
+    viewer->turnsInFullView = true;
     viewer->OnClickFun = [&] { heard.push_back(viewer->IsFull()); };
     viewer->UIUpdate(config, 0);
     Press("SwordSel/Portrait");

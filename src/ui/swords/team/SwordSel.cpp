@@ -3,11 +3,12 @@
 #include "rules/livedata/Prices.h"
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/toolkit/Screen.h"
+#include "ui/toolkit/widgets/DragWidgets.h"
 #include "ui/toolkit/widgets/SmallEffects.h"
 
 TEMPLATE_BEHAVIOUR(SwordSel, Behaviour, Sword, unlockAudio, unlockEffect, verticalC, horizontalC, lineIndicies_ver,
                    lineIndicies_hor, unlockBtn, leftBtn, rightBtn, emptyImage, swordImageObj, unlockText,
-                   silhouetteGlow, beginBtn, OnClickLeft, OnClickRight, OnClickBack, OnPointerClick, Unlock);
+                   silhouetteGlow, beginBtn, turnsInFullView, OnClickLeft, OnClickRight, OnClickBack, OnPointerClick, Unlock);
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Placement {
 constexpr Placement Upright{{-435, 0}, 0, 0, {768, 1024}};
 constexpr Placement FullWide{{-370, 0}, 650, 90, {1536, 2048}};
 constexpr Placement FullNarrow{{-300, 0}, 750, 90, {1536, 2048}};
+constexpr Placement FullStanding{{0, 0}, 800, 0, {1536, 2048}};
 constexpr float WideAspect = 1.38f;
 constexpr float TurnSeconds = 0.3f;
 constexpr int FadeFrames = 25;
@@ -73,7 +75,10 @@ void SwordSel::SetIndex(int pose) {
     }
     SelectDot(lineIndicies_ver, pose);
     SelectDot(lineIndicies_hor, pose);
-    Spriter::LoadSwordImage(swordImageObj, StateNames.at(static_cast<size_t>(pose)), CardCfg->CodeName, TintOf(pose));
+    const Ref<Image> portrait = Spriter::LoadSwordImage(swordImageObj, StateNames.at(static_cast<size_t>(pose)), CardCfg->CodeName, TintOf(pose));
+    if (mode == Mode::EnableSwitch && IsOpen(pose)) {
+        portrait->hide = "seal";  // The book has no landscape for the emblem to cover.
+    }
     silhouetteGlow->SetActive(TintOf(pose) == Colors::Black);
     unlockBtn->SetActive(IsForSale(pose));
     LayOut();
@@ -87,8 +92,11 @@ void SwordSel::LayOut() {
     horizontalC->SetActive(_isFull);
 
     const Vec2 room = object->Size();
-    const Placement& full = room.x > WideAspect * room.y ? FullWide : FullNarrow;
+    const Placement& turned = room.x > WideAspect * room.y ? FullWide : FullNarrow;
+    const Placement& full = turnsInFullView ? turned : FullStanding;
     const Placement& placement = _isFull ? full : Upright;
+    swordImageObj->Get<DragStretch>()->SetEnabled(_isFull);
+    Tween::Stop(swordImageObj);
     swordImageObj->SetLocalPosition(placement.position);
     swordImageObj->SetSize(placement.size);
     swordImageObj->depth = placement.depth;

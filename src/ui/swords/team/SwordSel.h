@@ -45,6 +45,8 @@ public:
     bool enableFull = false;
     /// Runs after a click on the portrait or the empty place, and on leaving the full view.
     Callback OnClickFun;
+    /// Lays the full view on its side, for a screen that the player can turn.
+    bool turnsInFullView = true;
     Ref<Object> unlockBtn;
     Ref<Object> emptyImage;
 

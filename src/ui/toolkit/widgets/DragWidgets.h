@@ -19,6 +19,7 @@ private:
         float depth = 0;
     };
 
+    void OnHidden() override { StopAllSequences(); }
     void Grab();
     void Settle();
 
