@@ -8,7 +8,8 @@
 
 TEMPLATE_BEHAVIOUR(SwordSel, Behaviour, Sword, unlockAudio, unlockEffect, verticalC, horizontalC, lineIndicies_ver,
                    lineIndicies_hor, unlockBtn, leftBtn, rightBtn, emptyImage, swordImageObj, unlockText,
-                   silhouetteGlow, beginBtn, turnsInFullView, OnClickLeft, OnClickRight, OnClickBack, OnPointerClick, Unlock);
+                   silhouetteGlow, beginBtn, turnsInFullView, OnClickLeft, OnClickRight, OnClickBack, OnPointerClick,
+                   Unlock);
 
 namespace {
 
@@ -75,7 +76,8 @@ void SwordSel::SetIndex(int pose) {
     }
     SelectDot(lineIndicies_ver, pose);
     SelectDot(lineIndicies_hor, pose);
-    const Ref<Image> portrait = Spriter::LoadSwordImage(swordImageObj, StateNames.at(static_cast<size_t>(pose)), CardCfg->CodeName, TintOf(pose));
+    const Ref<Image> portrait = Spriter::LoadSwordImage(swordImageObj, StateNames.at(static_cast<size_t>(pose)),
+                                                        CardCfg->CodeName, TintOf(pose));
     if (mode == Mode::EnableSwitch && IsOpen(pose)) {
         portrait->hide = "seal";  // The book has no landscape for the emblem to cover.
     }
