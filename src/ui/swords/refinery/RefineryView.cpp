@@ -243,6 +243,8 @@ void RefineryView::Refining() {
     refineryAnima->Play("RefinerySlot");
 
     const Guid target = Target()->Uuid;
+    awaitsResult = true;
+    ClearAllListener();
     Game::Store().AddUpdateListener(target, this, &RefineryView::Refined);
     Game::Server().SwordCombine(target, sources);
     MainUI()->BeginWaitSendMessage();
@@ -250,12 +252,15 @@ void RefineryView::Refining() {
 
 void RefineryView::Refined() {
     // Later updates of the target have nothing to do with this devouring.
-    ClearAllListener();
+    if (!std::exchange(awaitsResult, false)) {
+        return;
+    }
     After(DevouringSeconds, [this] {
         for (const Ref<SwordSlotBase>& slot : refinerySlots) {
             slot->DoParticle(false);
         }
         EnableButtons(true);
+        Sound::PlayEffect("Music/YinXiao/reward");
         MainUI()->ShowMessage(GameText::FinishedRefinery);
         UIUpdate(true);
     });

@@ -58,4 +58,6 @@ private:
     Ref<Text> swordCountText;
     Ref<Button> refineryBtn;
     Ref<Animator> refineryAnima;
+    /// From the request until the first update of the target.
+    bool awaitsResult = false;
 };
