@@ -24,7 +24,8 @@ protected:
 
     static void BeginForging(uint64_t seconds) {
         Players::Edit([&](LiveDataServer& records) {
-            records.SetForgeSlot(0, {.StartTime = Game::Now(), .EndTime = Game::Now() + seconds, .ItemId = ForgedSword});
+            records.SetForgeSlot(0,
+                                 {.StartTime = Game::Now(), .EndTime = Game::Now() + seconds, .ItemId = ForgedSword});
         });
     }
 
@@ -252,7 +253,8 @@ TEST_F(ForgeTest, TheTutorialGoesOnWithAForgingAlreadyBegun) {
 }
 
 TEST_F(ForgeTest, TheTutorialLetsGoOfAPlayerWhoCannotPay) {
-    OpenInTutorial([](LiveDataServer& records) { records.avatarData()->Money = records.avatarData()->ForgeTicket = 0; });
+    OpenInTutorial(
+        [](LiveDataServer& records) { records.avatarData()->Money = records.avatarData()->ForgeTicket = 0; });
     Enter("Start");
     TapThroughTalks();
     Tap("Ignite");

@@ -19,7 +19,8 @@ protected:
         leader = Game::Data().GetTeam(0).front();
     }
 
-    static Guid Give(uint32_t itemId, const std::function<void(CARD_DATA&)>& change = [](CARD_DATA&) {}) {
+    static Guid Give(
+        uint32_t itemId, const std::function<void(CARD_DATA&)>& change = [](CARD_DATA&) {}) {
         Guid uuid;
         Players::Edit([&](LiveDataServer& records) {
             const auto sword = records.AddCard(itemId);
