@@ -84,6 +84,7 @@ void CreateVeteran(const Veteran& veteran) {
         AdvanceStory(records, veteran);
         if (veteran.signedInToday) {
             records.dailyReward()->CheckInTime = Game::Now();
+            records.dailyReward()->MonthFlags = 1u << (LiveDataCommon::FromTimestamp(Game::Now()).Day() - 1);
         }
     });
 }

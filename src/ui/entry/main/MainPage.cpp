@@ -2,6 +2,7 @@
 
 #include "rules/quests/QuestManager.h"
 #include "ui/entry/main/LeaderPortrait.h"
+#include "ui/features/shop/MonthlyCard.h"
 #include "ui/toolkit/Screen.h"
 
 TEMPLATE_BEHAVIOUR(MainPage, ZarnBehaviour, animatorLBButton, animatorRTButton, topBar, leader, looseButtons,
@@ -43,7 +44,7 @@ bool IsExpeditionBack() {
 }  // namespace
 
 void MainPage::UpdateAllReminder() {
-    At("RT_Buttons/Recharge/DianImage")->SetActive(Game::Data().IsMonthlyCardDue(Game::Now()));
+    At("RT_Buttons/Recharge/DianImage")->SetActive(MonthlyCard::HasRewards());
     At("RT_Buttons/Gift/DianImage")->SetActive(!Game::Data().GetGifts().empty());
     if (const auto forge = Game::Data().forgeStageData()) {
         At("Forge/DianImage")->SetActive(IsSwordReady(*forge));

@@ -6,6 +6,9 @@
 #include "ui/entry/login/ServerPanel.h"
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/swords/forge/ForgeManager.h"
+#include "ui/features/gifts/GiftBox.h"
+#include "ui/features/gifts/Reward.h"
+#include "ui/features/shop/PaymentView.h"
 #include "ui/swords/pickers/ItemView.h"
 #include "ui/swords/pickers/ShayiView.h"
 #include "ui/toolkit/Screen.h"
@@ -15,13 +18,27 @@ void MainUIManager::CreatePickers() {
     shayiView = ShayiView::GetItemView();
 }
 
-void MainUIManager::CreateSignIn() {}
+void MainUIManager::CreateSignIn() {
+    reward = Reward::GetReward();
+}
 
-void MainUIManager::ShowReward() {}
+void MainUIManager::ShowReward() {
+    if (!reward) {
+        CreateSignIn();
+    }
+    reward->Show();
+}
 
-void MainUIManager::ShowPaymentView(int /*tabIndex*/) {}
+void MainUIManager::ShowPaymentView(int tabIndex) {
+    if (!paymentView) {
+        paymentView = PaymentView::GetView();
+    }
+    paymentView->UIUpdate(tabIndex);
+}
 
-void MainUIManager::ShowGiftBox() {}
+void MainUIManager::ShowGiftBox() {
+    GiftBox::GetGiftBox()->Show();
+}
 
 void MainUIManager::ShowAnnouncementView() {
     AnnouncementView::OpenAnnouncementView();
