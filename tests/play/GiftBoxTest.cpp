@@ -25,7 +25,9 @@ protected:
     }
     static void Send(uint32_t itemId, uint32_t count, uint64_t age = 0) {
         Players::Edit([&](LiveDataServer&) {
-            dynamic_cast<Zarn::GameLocalServer&>(Game::Connection()).UserContext().AddObject(MakeGift(itemId, count, age));
+            dynamic_cast<Zarn::GameLocalServer&>(Game::Connection())
+                .UserContext()
+                .AddObject(MakeGift(itemId, count, age));
         });
     }
 };
