@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 option(TESSK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(TESSK_FUZZ "Build the programs of tests/fuzz with libFuzzer; needs clang" OFF)
 option(TESSK_WERROR "Treat warnings as errors" OFF)
 
 # Prices and damage are computed in float and must round the same way everywhere: no fused multiply-add.
@@ -15,6 +16,9 @@ endif()
 if(TESSK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(TESSK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

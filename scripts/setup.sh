@@ -1,13 +1,13 @@
-# Sourced by play.sh and test.sh, from the top of the project.
+# Sourced by the other scripts, from the top of the project.
 
-# Installs what packages.txt lists and this machine lacks.
+# Installs what this machine lacks of packages.txt and of the packages given.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: see packages.txt for what must be installed." >&2
         return
     fi
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' packages.txt); do
+    for package in $(sed 's/#.*//' packages.txt) "$@"; do
         if [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) != installed* ]]; then
             missing+=("$package")
         fi

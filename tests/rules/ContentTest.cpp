@@ -31,6 +31,24 @@ TEST_F(ContentTest, AFileSurvivesTheRoundTripAndAnyDamageIsAnError) {
     }
 }
 
+TEST_F(ContentTest, ASmallFileCannotAskForUnboundedMemory) {
+    const std::string bomb = ContentFile::Pack(std::string(ContentFile::MaxStreamSize + 1, '\0'));
+    EXPECT_EQ(ErrorOf([&] { ContentManager::Load(bomb); }), "the content unpacks to more than the limit");
+
+    const std::array<std::array<const char*, 3>, 3> numberedLists{{{"DIALOGUE_ITEM_CONFIG", "DialogueId", "Index"},
+                                                                   {"CHATTEA_DIALOG_CONFIG", "GroupID", "Index"},
+                                                                   {"EXPEDITION_ITEM_CONFIG", "ExpedID", "C0"}}};
+    for (const auto& [type, key, number] : numberedLists) {
+        std::string rows = "{}";
+        for (int list = 1; list <= 16; ++list) {
+            rows += fmt::format(R"(, {{"{}": {}, "{}": 65535}})", key, list, number);
+        }
+        const std::string json = fmt::format(R"({{"{}": [{}]}})", type, rows);
+        EXPECT_EQ(ErrorOf([&] { Indexed(json); }),
+                  "the numbers of the lines and nodes ask for more than 1000000 places");
+    }
+}
+
 TEST_F(ContentTest, AMissingBuiltInFileIsEmptyButAnUnreadableOneIsAnErrorThatNamesIt) {
     const std::string good = ContentManager::Instance().Save();
     const auto file = folder / "GameData";

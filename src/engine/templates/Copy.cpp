@@ -22,7 +22,8 @@ private:
         CopyPlacement(from, *to);
         for (const auto& behaviour : from.OwnedBehaviours()) {
             // An unregistered behaviour is the private business of whatever added it, as a running tween is.
-            const BehaviourType* type = BehaviourType::Of(typeid(*behaviour));
+            const Behaviour& source = *behaviour;
+            const BehaviourType* type = BehaviourType::Of(typeid(source));
             if (type && type->create) {
                 Behaviour* added = to->Add(type->create());
                 copies[behaviour.get()] = added;

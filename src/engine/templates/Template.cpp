@@ -232,8 +232,9 @@ private:
                 behaviour->SetEnabled(ReadValue<bool>(text));
                 return true;
             }
-            if (const auto* field = BehaviourType::Of(typeid(*behaviour))->FindField(name)) {
-                field->read(*behaviour, text, assignment.binder);
+            Behaviour& target = *behaviour;
+            if (const auto* field = BehaviourType::Of(typeid(target))->FindField(name)) {
+                field->read(target, text, assignment.binder);
                 return true;
             }
         }

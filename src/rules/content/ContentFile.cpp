@@ -70,6 +70,9 @@ std::string Decompress(std::string input) {
         stream.avail_out = chunk.size();
         const int status = BZ2_bzDecompress(&stream);
         output.append(chunk.data(), chunk.size() - stream.avail_out);
+        if (output.size() > MaxStreamSize) {
+            throw std::runtime_error("the content unpacks to more than the limit");
+        }
         if (status == BZ_STREAM_END) {
             return output;
         }

@@ -3,6 +3,9 @@
 
 namespace {
 
+/// A row of a few bytes can ask for a list of 65,536 places, so all such lists together have a limit.
+constexpr size_t MaxNumberedPlaces = 1'000'000;
+
 /// Enters a row whose key must be new.
 template <class Key, class Base, class Row>
 void Enter(ContentManager::Table<Key, Base>& table, Key key, const Row& row) {
@@ -10,15 +13,6 @@ void Enter(ContentManager::Table<Key, Base>& table, Key key, const Row& row) {
         throw Zarn::Error("{} {} already existed", Zarn::ShortName(typeid(row)), key);
     }
     table.Add(key, &row);
-}
-
-/// Puts a line at its `Index`, padding the list up to there.
-template <class Line>
-void PlaceLine(ContentManager::Rows<Line>& lines, const Line& line) {
-    if (lines.size() <= line.Index) {
-        lines.resize(line.Index + 1);
-    }
-    lines[line.Index] = &line;
 }
 
 void CopyHeader(const EXPEDITION_ITEM_CONFIG& row, EXPEDITION_CONFIG& expedition) {
@@ -31,24 +25,6 @@ void CopyHeader(const EXPEDITION_ITEM_CONFIG& row, EXPEDITION_CONFIG& expedition
     expedition.MapIndex = row.MapIndex;
     expedition.MapPartIndex = row.MapPartIndex;
     expedition.MapLevelIndex = row.MapLevelIndex;
-}
-
-void PlaceNodes(const EXPEDITION_ITEM_CONFIG& row, EXPEDITION_CONFIG& expedition) {
-    const std::array cells = {row.C0, row.C1, row.C2, row.C3, row.C4, row.C5, row.C6, row.C7, row.C8, row.C9};
-    for (size_t column = 0; column < cells.size(); ++column) {
-        const size_t node = cells[column];
-        if (node == 0) {
-            continue;
-        }
-        if (expedition.Nodes.size() < node) {
-            expedition.Nodes.resize(node, EXPEDITION_CONFIG::NoPlace);
-        }
-        if (expedition.Nodes[node - 1] != EXPEDITION_CONFIG::NoPlace) {
-            throw Zarn::Error("invalid value at EXPEDITION_ITEM_CONFIG Id={0} X={1} Y={2}", row.ExpedID, node,
-                              row.Line - 1);
-        }
-        expedition.Nodes[node - 1] = {row.Line - 1, static_cast<int>(column)};
-    }
 }
 
 }  // namespace
@@ -131,7 +107,43 @@ private:
         PlaceNodes(row, expedition);
     }
 
+    /// Puts a line at its `Index`, padding the list up to there.
+    template <class Line>
+    void PlaceLine(Rows<Line>& lines, const Line& line) {
+        Pad(lines, line.Index + size_t{1}, nullptr);
+        lines[line.Index] = &line;
+    }
+
+    void PlaceNodes(const EXPEDITION_ITEM_CONFIG& row, EXPEDITION_CONFIG& expedition) {
+        const std::array cells = {row.C0, row.C1, row.C2, row.C3, row.C4, row.C5, row.C6, row.C7, row.C8, row.C9};
+        for (size_t column = 0; column < cells.size(); ++column) {
+            const size_t node = cells[column];
+            if (node == 0) {
+                continue;
+            }
+            Pad(expedition.Nodes, node, EXPEDITION_CONFIG::NoPlace);
+            if (expedition.Nodes[node - 1] != EXPEDITION_CONFIG::NoPlace) {
+                throw Zarn::Error("invalid value at EXPEDITION_ITEM_CONFIG Id={0} X={1} Y={2}", row.ExpedID, node,
+                                  row.Line - 1);
+            }
+            expedition.Nodes[node - 1] = {row.Line - 1, static_cast<int>(column)};
+        }
+    }
+
+    template <class Item>
+    void Pad(std::vector<Item>& list, size_t size, const std::type_identity_t<Item>& gap) {
+        if (list.size() >= size) {
+            return;
+        }
+        numberedPlaces += size - list.size();
+        if (numberedPlaces > MaxNumberedPlaces) {
+            throw Zarn::Error("the numbers of the lines and nodes ask for more than {} places", MaxNumberedPlaces);
+        }
+        list.resize(size, gap);
+    }
+
     ContentManager& tables;
+    size_t numberedPlaces = 0;
 };
 
 void ContentManager::BuildIndex() {
