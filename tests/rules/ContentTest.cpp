@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/services/Files.h"
 
 #include "rules/RulesTest.h"
