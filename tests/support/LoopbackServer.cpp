@@ -133,7 +133,11 @@ LoopbackServer::~LoopbackServer() {
 }
 
 void LoopbackServer::InstallTransport() {
-    Engine::Http::SetTransport(std::make_unique<Transport>(*this));
+    Engine::Http::SetTransport(MakeTransport());
+}
+
+std::unique_ptr<Engine::HttpTransport> LoopbackServer::MakeTransport() {
+    return std::make_unique<Transport>(*this);
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {

@@ -38,6 +38,8 @@ public:
 
     /// Done by the constructor; do it again if something has set another transport since.
     void InstallTransport();
+    /// The same transport, for a test that wraps it.
+    std::unique_ptr<Engine::HttpTransport> MakeTransport();
     std::string Url(const std::string& path = "") const;
 
     void On(const std::string& path, Handler handler);

@@ -1,5 +1,6 @@
 #include "framework/client/ApiTable.h"
 
+#include "engine/services/Log.h"
 #include "framework/core/Error.h"
 
 namespace Zarn {
@@ -8,6 +9,7 @@ void MethodItem::Invoke(const Arguments& args) const {
     if (args.size() != parameterCount) {
         throw Error("method <{0}> param count not match", name);
     }
+    Engine::Log::Debug("Calling {}", name);
     Method(args);
 }
 

@@ -78,6 +78,10 @@ Zarn::UserContext& GameServices::Player(const std::string& userId) {
     return AccountOf(userId).context;
 }
 
+void GameServices::Forget(const std::string& userId) {
+    accounts.erase(userId);
+}
+
 void GameServices::Push(const std::string& name, const Zarn::Arguments& args, const std::string& userId) {
     AccountOf(userId).SendData(name, args);
 }

@@ -34,6 +34,8 @@ public:
 
     /// The server's records of that user. Changes marked here reach the client with the next operation's reply.
     Zarn::UserContext& Player(const std::string& userId = Token);
+    /// Drops that user's records, running quests and session.
+    void Forget(const std::string& userId = Token);
     /// Adds a client call to that user's next reply.
     void Push(const std::string& name, const Zarn::Arguments& args, const std::string& userId = Token);
 
