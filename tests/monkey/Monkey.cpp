@@ -183,8 +183,9 @@ void Monkey::Type() {
         }
         return;
     }
-    const char* text = dice.OneOf({"欧冶子", "欧冶子", "剑", "a", "7", " ", "GIFT2024", "{0}{}%s", "<color=red><b>",
-                                   "\"\\;&=\n\t", "𠮷😀", "\xE5\x89", "一二三四五六七八九十一二三四五六七八九十一二三四五"});
+    const char* text =
+        dice.OneOf({"欧冶子", "欧冶子", "剑", "a", "7", " ", "GIFT2024", "{0}{}%s", "<color=red><b>", "\"\\;&=\n\t",
+                    "𠮷😀", "\xE5\x89", "一二三四五六七八九十一二三四五六七八九十一二三四五"});
     const bool unfinished = dice.Chance(0.15);
     Note(fmt::format("{} {:?}", unfinished ? "compose" : "type", std::string_view(text)));
     unfinished ? Input::Compose(text) : Input::TypeText(text);
