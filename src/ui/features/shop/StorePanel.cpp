@@ -7,6 +7,13 @@
 TEMPLATE_BEHAVIOUR(GoodsItem, ZarnBehaviour, Des, Price, ItemImage, Mai);
 TEMPLATE_BEHAVIOUR(StorePanel, ZarnBehaviour, ScrollRect, GoodsItem);
 
+namespace {
+
+/// A red that is light enough to read on lacquer.
+constexpr Color TooDear{1, 0.33f, 0.28f, 1};
+
+}  // namespace
+
 void GoodsItem::UIUpdate(const STORE_CONFIG& storeCfg, Callback onClickFun) {
     StoreCfg = storeCfg;
     Des->text = storeCfg.Des;
@@ -17,7 +24,7 @@ void GoodsItem::UIUpdate(const STORE_CONFIG& storeCfg, Callback onClickFun) {
 }
 
 void GoodsItem::PriceShow() {
-    Price->color = Game::Player()->Money < StoreCfg.Price ? Colors::Red : Colors::White;
+    Price->color = Game::Player()->Money < StoreCfg.Price ? TooDear : Colors::White;
 }
 
 void GoodsItem::Mai() {
