@@ -145,12 +145,11 @@ void Spriter::LoadCharTeaSceneImage(uint16_t index, Behaviour* owner, std::funct
 void Spriter::LoadCharTeaSceneBg(uint16_t index, const Ref<Object>& sceneParent) {
     std::vector<Ref<Object>>& loading = Current()->loadingCharTeaSceneBgs;
     const std::string name = std::to_string(index);
-    if (sceneParent->name == name || std::ranges::find(loading, sceneParent) != loading.end()) {
+    if (std::exchange(sceneParent->name, name) == name || std::ranges::find(loading, sceneParent) != loading.end()) {
         return;
     }
     loading.push_back(sceneParent);
-    sceneParent->name = name;
-    InBackground([name, sceneParent] {
+    InBackground([sceneParent] {
         std::erase(Current()->loadingCharTeaSceneBgs, sceneParent);
         if (!sceneParent) {
             return;
@@ -158,6 +157,6 @@ void Spriter::LoadCharTeaSceneBg(uint16_t index, const Ref<Object>& sceneParent)
         if (sceneParent->ChildCount() > 0) {
             sceneParent->Child(0)->Destroy();
         }
-        Instantiate("Prefab/UI/" + name, sceneParent)->SetActive(true);
+        Instantiate("Prefab/UI/" + sceneParent->name, sceneParent)->SetActive(true);
     });
 }

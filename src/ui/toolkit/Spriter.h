@@ -44,7 +44,7 @@ public:
     /// These load through the scene's `AsyncLoaderManager`, and skip a target that has gone meanwhile.
     static void LoadStoryImage(const std::string& id, std::vector<Ref<Image>> images);
     static void LoadCharTeaSceneImage(uint16_t index, Behaviour* owner, std::function<void(Sprite)> action);
-    /// Renames the parent to the index. Does nothing if it shows that scene already, or is loading any.
+    /// Renames the parent to the index. Does nothing if it shows that scene already; of two loads, the later wins.
     static void LoadCharTeaSceneBg(uint16_t index, const Ref<Object>& sceneParent);
 
 private:

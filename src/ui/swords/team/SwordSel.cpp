@@ -217,7 +217,10 @@ void SwordSel::Unlock(bool ask) {
         Unlocking();
         return;
     }
-    const bool canPay = MainUI()->AskToPay(OutfitQuestion(price), price, WhileAlive([this] { Unlocking(); }));
+    const bool canPay = MainUI()->AskToPay(OutfitQuestion(price), price, WhileAlive([this] {
+        GuideToBegin();
+        Unlocking();
+    }));
     if (!IsInTutorial()) {
         return;
     }
@@ -229,11 +232,14 @@ void SwordSel::Unlock(bool ask) {
     }
 }
 
-void SwordSel::Unlocking() {
+void SwordSel::GuideToBegin() {
     if (IsInTutorial()) {
         Guide()->Talk(this, GameText::TeaPartyTalkerContents6, Side::Right,
                       [this] { Guide()->TalkThenPoint(GameText::TeaPartyTalkerContents7, Side::Left, beginBtn); });
     }
+}
+
+void SwordSel::Unlocking() {
     Sound::PlayEffect(unlockAudio);
     unlockEffect->Play();
     Game::Server().EnableTeaParty(CardData->Uuid);

@@ -66,6 +66,8 @@ private:
     Color TintOf(int pose) const;
     Sequence FadeIn(Ref<Object> portrait);
     bool IsInTutorial() const;
+    /// Only after a purchase that was asked about: one without a question is made as the tea party begins.
+    void GuideToBegin();
 
     /// A greeting that lasts until the viewer is first hidden.
     Ref<Object> Sword;
