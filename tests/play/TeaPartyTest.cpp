@@ -147,8 +147,9 @@ TEST_F(TeaPartyTest, BeginChargesWhatItNames) {
     });
     const uint32_t outfit = Starter().LoungewarePrice;
     Press("BeginBtn");
-    EXPECT_EQ(Question(),
-              fmt::format("当前刀剑解锁便装立绘需花费{}符。当前茶会次数不够，当前茶会次数为0，本次茶会需花费40符。", outfit));
+    EXPECT_EQ(
+        Question(),
+        fmt::format("当前刀剑解锁便装立绘需花费{}符。当前茶会次数不够，当前茶会次数为0，本次茶会需花费40符。", outfit));
     Confirm();
     SitThrough();
     EXPECT_EQ(SavedMoney(), Veteran().money - outfit - 40);

@@ -218,9 +218,9 @@ void SwordSel::Unlock(bool ask) {
         return;
     }
     const bool canPay = MainUI()->AskToPay(OutfitQuestion(price), price, WhileAlive([this] {
-        GuideToBegin();
-        Unlocking();
-    }));
+                                               GuideToBegin();
+                                               Unlocking();
+                                           }));
     if (!IsInTutorial()) {
         return;
     }
