@@ -164,14 +164,16 @@ TEST_F(ToolkitTest, ATeaSceneLoadsOnceAndReplacesTheLast) {
     Spriter::LoadCharTeaSceneBg(91, holder);
     Spriter::LoadCharTeaSceneBg(92, holder);
     Frames(2);
-    const Ref<Object> first = holder->At("Scene91");
-    Spriter::LoadCharTeaSceneBg(91, holder);
-    Frames(2);
-    EXPECT_THAT(holder->Children(), ElementsAre(first));
+    const Ref<Object> later = holder->At("Scene92");
+    EXPECT_THAT(holder->Children(), ElementsAre(later));
 
     Spriter::LoadCharTeaSceneBg(92, holder);
     Frames(2);
-    EXPECT_THAT(holder->Children(), ElementsAre(holder->At("Scene92")));
+    EXPECT_THAT(holder->Children(), ElementsAre(later));
+
+    Spriter::LoadCharTeaSceneBg(91, holder);
+    Frames(2);
+    EXPECT_THAT(holder->Children(), ElementsAre(holder->At("Scene91")));
 }
 
 TEST_F(ToolkitTest, ADelayedObjectIsHeldBackOnlyOnce) {
