@@ -11,6 +11,7 @@
 namespace {
 
 using Engine::HttpForm;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using Reply = LoopbackServer::Reply;
@@ -147,7 +148,7 @@ TEST_F(WebCalls, AnUnreadableReplyIsReportedAndNeverLogged) {
         EXPECT_THAT(CheckVersion(), testing::StartsWith("error|数据解析错误 "));
         EXPECT_EQ(AuthUser(), "error|无法解析从服务器返回的数据|");
         EXPECT_EQ(GetServerList(), "none 0");
-        EXPECT_THAT(Coupon(), testing::StartsWith("False|数据解析错误"));
+        EXPECT_THAT(Coupon(), AllOf(testing::StartsWith("False|数据解析错误"), Not(HasSubstr("错误 "))));
         EXPECT_THAT(log.text, HasSubstr("Auth User return : " + std::to_string(reply.body.size())));
         EXPECT_THAT(log.text, Not(HasSubstr("SECRET")));
     }

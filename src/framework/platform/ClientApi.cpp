@@ -19,7 +19,9 @@ using Zarn::Text;
 using ZarnPlatformBehaviour::ExecuteWebRequest;
 
 constexpr const char* NetworkFailure = "网络错误";
-constexpr const char* UnreadableReply = "数据解析错误";
+// The version check's text is followed by a blank, the gift code's is not.
+constexpr const char* UnreadableVersionReply = "数据解析错误 ";
+constexpr const char* UnreadableCouponReply = "数据解析错误";
 constexpr const char* UnreadableAuthReply = "无法解析从服务器返回的数据";
 constexpr const char* OfflineUrl = "nonourl";
 
@@ -95,7 +97,7 @@ CheckVersionData ReadVersionReply(const Text& error, const std::string& body) {
     try {
         return Zarn::FromJson<CheckVersionData>(body);
     } catch (const Zarn::Error& failure) {
-        return {"error", fmt::format("{} {}", UnreadableReply, failure.what())};
+        return {"error", UnreadableVersionReply + std::string(failure.what())};
     }
 }
 
@@ -127,7 +129,7 @@ CouponData ReadCouponReply(const Text& error, const std::string& body) {
     try {
         return Zarn::FromJson<CouponData>(body);
     } catch (const Zarn::Error& failure) {
-        return {"False", fmt::format("{}{}", UnreadableReply, failure.what())};
+        return {"False", UnreadableCouponReply + std::string(failure.what())};
     }
 }
 
