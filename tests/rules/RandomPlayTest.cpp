@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <cstdlib>
 #include <set>
 
+#include "engine/services/Files.h"
 #include "engine/services/Random.h"
+#include "framework/core/Codec.h"
 
 #include "rules/RulesTest.h"
 
@@ -110,8 +114,21 @@ protected:
     }
 
     void StartOver() {
-        std::filesystem::remove(folder / "TesskGameData.json");
+        std::filesystem::remove(save);
         Relogin();
+    }
+
+    /// The save file holds the server's records as they are now.
+    void ExpectTheSaveToBeCurrent() {
+        std::map<Guid, std::string> saved;
+        if (exists(save)) {
+            const auto objects =
+                Zarn::FromValue<std::vector<Zarn::UserObject>>(Zarn::ParseJson(Engine::Files::ReadFile(save)));
+            for (const Zarn::UserObject& object : objects) {
+                saved[object.Uuid] = object.Data;
+            }
+        }
+        EXPECT_EQ(saved, Records(Context()));
     }
 
     void ExpectTheSaveToLoad() {
@@ -132,8 +149,10 @@ protected:
             Push();  // The refusal may have cleared the month.
         }
 
+        ++played;
         const auto after = Records(Context());
         EXPECT_EQ(Records(Client().LiveData()), after);
+        ExpectTheSaveToBeCurrent();
         if (threw) {
             EXPECT_EQ(after, before);
             ExpectTheSaveToLoad();
@@ -149,9 +168,11 @@ protected:
         ExpectTheSaveToLoad();
     }
 
+    const std::filesystem::path save = folder / "TesskGameData.json";
     Hostile hostile{static_cast<uint64_t>(GetParam()), Context()};
     const std::vector<Operation> operations = AllOperations();
     std::set<std::string> effective;
+    int played = 0;
 };
 
 TEST_P(RandomPlayTest, TheClientAndTheSaveAlwaysFollowTheServer) {
@@ -169,8 +190,16 @@ TEST_P(RandomPlayTest, TheClientAndTheSaveAlwaysFollowTheServer) {
         PlaySession();
     }
     EXPECT_GE(effective.size(), 25u) << "the run hardly got past the refusals";
+    RecordProperty("operations", played);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Values(1, 2));
+/// Seeds 1 and 2, or 1 to TESSK_PLAY_SEEDS for a longer run.
+int SeedCount() {
+    constexpr int Usual = 2;
+    const char* wanted = std::getenv("TESSK_PLAY_SEEDS");
+    return wanted ? std::max(1, std::atoi(wanted)) : Usual;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 1 + SeedCount()));
 
 }  // namespace
