@@ -5,6 +5,7 @@
 #include "play/ScreenTest.h"
 #include "support/game/GameServices.h"
 #include "ui/entry/AnnounceTip.h"
+#include "ui/entry/login/PlayerNames.h"
 
 namespace {
 
@@ -79,6 +80,30 @@ TEST_F(Login, AnUnreadableSaveIsNamedAndLeftAlone) {
     Answer(SaveFile().string(), "Buttons/Retry");
     Wait("ServerPanel/OkButton");
     EXPECT_EQ(Files::ReadFile(SaveFile()), "[{");
+}
+
+TEST_F(Login, TheBlockedWordsSkipEmptyLinesWhateverTheLineEnds) {
+    Files::WriteFile(DataDir() / "PingBi.txt", "\xEF\xBB\xBF坏蛋\r\n\r\n\n恶人\r\n");
+    Assets::SetOverlay(DataDir());
+    const PlayerNames names;
+    Assets::SetOverlay({});
+    EXPECT_EQ(names.Objection("欧冶子"), nullptr) << "an empty word is in every name";
+    EXPECT_EQ(names.Objection("大坏蛋"), GameText::NameIsPingBi);
+    EXPECT_EQ(names.Objection("恶人谷"), GameText::NameIsPingBi);
+}
+
+TEST_F(Login, ASwordGreetsOnlyWithVoicesOn) {
+    Sound::SetOn(Sound::Kind::Voice, false);
+    Launch();
+    Press("ServerPanel/OkButton");
+    EnterName("欧冶子");
+    const Ref<AudioSource> voice = At<AudioSource>("CreatPlayerPanel/Sword");
+    for (const bool on : {false, true}) {
+        Sound::SetOn(Sound::Kind::Voice, on);
+        Press("RightButton");
+        Seconds(1);
+        EXPECT_EQ(voice->IsPlaying(), on);
+    }
 }
 
 /// Offers two kinds of account, and refuses the first login.
