@@ -87,6 +87,19 @@ TEST_F(WalkTest, AForkLeadsToAResourceNodeWhoseGoodsAreGranted) {
     EXPECT_EQ(Saved<BATTLE_DATA>().Max_MapLevelIndex, 4);
 }
 
+TEST_F(WalkTest, AClearedResourceNodePaysAgain) {
+    StartAsVeteran({.swordLevel = 10});
+    ASSERT_EQ(Game::Data().GetLevelNode(1, 1, 3) & 0b10, 0b10);
+    LoadTheDice(0.599);
+    AVATAR_RESOURCE expected = Saved<AVATAR_DATA>().CurRes;
+    SetOut(1, 1, 3);
+    PlayUntil([this] { return Sees(GameText::FoundGem); });
+    for (size_t kind = 0; kind < AVATAR_RESOURCE::Kinds; ++kind) {
+        expected[kind] += LevelRun::Read().Node().DropRes[kind];
+    }
+    EXPECT_EQ(Saved<AVATAR_DATA>().CurRes, expected);
+}
+
 TEST_F(WalkTest, ARollEqualToTheFirstWeightTakesTheSecondBranch) {
     StartAsVeteran();
     LoadTheDice(0.6);
@@ -152,6 +165,8 @@ TEST_F(WalkTest, AStoryDialogueIsPlayedBeforeTheMap) {
     StartAsVeteran({.dialoguesSeen = false});
     SetOut(1, 1, 2);
     const auto& lines = *Game::Content().GetDialogueContent(1);
+    Until(lines.front()->MessageText);
+    EXPECT_THAT(Saved<DIALOGUE_DATA>().Dialogues, testing::Contains(1)) << "seen as soon as it starts";
     for (const DIALOGUE_ITEM_CONFIG* line : lines) {
         Until(line->MessageText);
         const bool leftSpeaks = line->LeftCardAlpha == 0;
