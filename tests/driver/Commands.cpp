@@ -106,6 +106,12 @@ void Tap(Call& call) {
     }
 }
 
+void Press(Call& call) {
+    const std::string path = call.Rest();
+    call.driver.Wait(path);
+    call.driver.Tap(path);
+}
+
 void Drag(Call& call) {
     const Vec2 from = call.Point();
     call.driver.Drag(from, call.Point());
@@ -172,6 +178,7 @@ const std::map<std::string, void (*)(Call&)> Table = {
     {"wheel", Wheel},
     {"type", [](Call& call) { call.driver.Type(call.Rest()); }},
     {"wait", [](Call& call) { call.driver.Wait(call.Rest()); }},
+    {"press", Press},
     {"until", [](Call& call) { call.driver.Until(call.Rest()); }},
     {"expect", [](Call& call) { Driver::Expect(call.Rest()); }},
     {"shot", [](Call& call) { call.driver.Shot(call.Rest()); }},

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "driver/PlayerWindow.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/desktop/CurlTransport.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr int DragFrames = 20;
 constexpr int PatienceSeconds = 60;
 constexpr int NetworkMilliseconds = 1;
+/// A real window shows the game at a few pictures a second of the virtual clock, as a software renderer draws slowly,
+/// and each picture on which a tap lands.
+constexpr int FramesPerPicture = Time::FramesPerSecond / 4;
 /// Where the pointer rests, so that nothing is left lit by it.
 constexpr Vec2 OffCanvas = CanvasSize;
 
@@ -52,6 +56,9 @@ Driver::Driver(Options given) : options(std::move(given)) {
     Backend::Install(std::make_unique<Desktop::HeadlessBackend>(Desktop::Letterbox(options.size).Size()));
     Http::SetTransport(Desktop::MakeCurlTransport());
     try {
+        if (options.window) {
+            window = std::make_unique<PlayerWindow>(options.size);
+        }
         Game::Start(options.scene);
     } catch (...) {
         Close();
@@ -66,6 +73,7 @@ Driver::~Driver() {
 
 void Driver::Close() {
     Game::Stop();
+    window.reset();
     Http::SetTransport({});
     Backend::Install({});
     WallClock::Replace({});
@@ -76,6 +84,9 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count && !World::QuitRequested(); ++i) {
         ++clockFrames;
         Game::Step(NetworkMilliseconds);
+        if (window && clockFrames % FramesPerPicture == 0) {
+            window->Show();
+        }
     }
 }
 
@@ -109,7 +120,7 @@ Ref<Object> Driver::Show(std::string_view templatePath) {
 }
 
 void Driver::Tap(Vec2 position) {
-    Input::Press(Survey::ToCanvas(position));
+    PressAt(Survey::ToCanvas(position));
     Release(position);
 }
 
@@ -134,24 +145,53 @@ void Driver::TapText(std::string_view text) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
-    Input::Press(Survey::ToCanvas(from));
+    PressAt(Survey::ToCanvas(from));
     for (int frame = 1; frame <= DragFrames; ++frame) {
-        Input::MovePointer(Survey::ToCanvas(Lerp(from, to, static_cast<float>(frame) / DragFrames)));
+        MovePointer(Survey::ToCanvas(Lerp(from, to, static_cast<float>(frame) / DragFrames)));
         Frames();
     }
     Release(to);
 }
 
 void Driver::Release(Vec2 position) {
-    Input::Release(Survey::ToCanvas(position));
+    ReleaseAt(Survey::ToCanvas(position));
     Frames();
-    Input::MovePointer(OffCanvas);
+    MovePointer(OffCanvas);
+}
+
+void Driver::PressAt(Vec2 position) {
+    if (window) {
+        window->Show();
+        window->Press(position);
+    } else {
+        Input::Press(position);
+    }
+}
+
+void Driver::MovePointer(Vec2 position) {
+    if (window) {
+        window->MovePointer(position);
+    } else {
+        Input::MovePointer(position);
+    }
+}
+
+void Driver::ReleaseAt(Vec2 position) {
+    if (window) {
+        window->Release(position);
+    } else {
+        Input::Release(position);
+    }
 }
 
 void Driver::Wheel(Vec2 position, float notches) {
-    Input::MovePointer(Survey::ToCanvas(position));
-    Input::Wheel(notches);
-    Input::MovePointer(OffCanvas);
+    MovePointer(Survey::ToCanvas(position));
+    if (window) {
+        window->Wheel(notches);
+    } else {
+        Input::Wheel(notches);
+    }
+    MovePointer(OffCanvas);
     Frames();
 }
 
@@ -159,7 +199,11 @@ void Driver::Type(std::string_view text) {
     if (!Input::Focused()) {
         throw Zarn::Error("no input field has the focus");
     }
-    Input::TypeText(text);
+    if (window) {
+        window->Type(text);
+    } else {
+        Input::TypeText(text);
+    }
     Frames();
 }
 
@@ -191,8 +235,13 @@ void Driver::RunUntil(const std::function<bool()>& condition, std::string_view w
 }
 
 void Driver::Shot(const std::filesystem::path& pngFile) {
-    if (!window) {
-        window = std::make_unique<Desktop::Window>(Desktop::Window::Options{.size = options.size, .offscreen = true});
+    if (window) {
+        window->Window().SaveShot(Canvas::DrawScene(), pngFile);
+        return;
     }
-    window->SaveShot(Canvas::DrawScene(), pngFile);
+    if (!offscreen) {
+        offscreen =
+            std::make_unique<Desktop::Window>(Desktop::Window::Options{.size = options.size, .offscreen = true});
+    }
+    offscreen->SaveShot(Canvas::DrawScene(), pngFile);
 }

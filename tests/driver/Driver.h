@@ -12,6 +12,7 @@
 namespace Engine::Desktop {
 class Window;
 }
+class PlayerWindow;
 
 /// Runs the whole game without a window, on a virtual clock. There is one at a time; whatever it cannot do, it throws.
 /// Positions are canvas units from the top left corner, and a path is the end of an object's path.
@@ -28,6 +29,8 @@ public:
         Engine::Vec2 size{1280, 720};
         /// Empty for none.
         std::string scene = Game::FirstScene;
+        /// Shows every frame in a real window, and hands the input to the game as that window's events.
+        bool window = false;
     };
 
     explicit Driver(Options options);
@@ -65,6 +68,11 @@ public:
     const std::filesystem::path& DataDir() const { return options.dataDir; }
 
 private:
+    /// Canvas positions, to the window if there is one, or else straight to the game.
+    void PressAt(Engine::Vec2 position);
+    void MovePointer(Engine::Vec2 position);
+    void ReleaseAt(Engine::Vec2 position);
+    /// Releases, runs a frame and takes the pointer away.
     void Release(Engine::Vec2 position);
     void Close();
 
@@ -73,6 +81,7 @@ private:
     /// The Unix time that the clock was last set to, and the frames since.
     double clockBase = 0;
     int64_t clockFrames = 0;
-    /// Made for the first shot.
-    std::unique_ptr<Engine::Desktop::Window> window;
+    /// Made for the first shot, unless the game is shown in a real window.
+    std::unique_ptr<Engine::Desktop::Window> offscreen;
+    std::unique_ptr<PlayerWindow> window;
 };

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seeds every generator of the game");
     app.add_option("--clock", options.clock, "The server-time stamp at the start");
     app.add_option("--size", size, "WxH of the screenshots")->delimiter('x')->check(CLI::Range(1, LargestSide));
+    app.add_flag("--window", options.window,
+                 "Shows each frame in a real window, which takes the taps and typing as a player's events");
     app.add_flag_callback(
         "--no-scene", [&options] { options.scene.clear(); }, "Loads no scene");
     app.add_option("script", script, "The commands; by default standard input")->check(CLI::ExistingFile);

@@ -143,6 +143,13 @@ bool Window::Minimised() const {
     return (SDL_GetWindowFlags(parts->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
+Vec2 Window::Size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(parts->window.get(), &width, &height);
+    return Vec2(width, height);
+}
+
 Vec2 Window::CanvasPixels() const {
     return Letterbox(parts->Pixels()).Size();
 }

@@ -30,6 +30,8 @@ public:
     /// Hands the player's input to the engine as it comes, until `deadline`. Closing the window asks the world to quit.
     void PumpEventsUntil(std::chrono::steady_clock::time_point deadline);
     bool Minimised() const;
+    /// In the units of the window's events, which may differ from its pixels.
+    Vec2 Size() const;
     Vec2 CanvasPixels() const;
 
     /// Draws nothing if the window already shows this. Returns whether it drew.
