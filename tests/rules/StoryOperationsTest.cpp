@@ -113,6 +113,12 @@ TEST_F(StoryTest, ANodeOrTeamThatDoesNotExistChangesNothing) {
     EXPECT_EQ(Heard(), "");
 }
 
+using NoPlayerTest = ServerTest;
+
+TEST_F(NoPlayerTest, TreasureOfResourcesNeedsAPlayerBeforeAnythingChanges) {
+    ExpectFault("the player has no such AVATAR_DATA", [] { Api().BattleGoods(1, 1, 1, 1); });
+}
+
 TEST_F(StoryTest, APeekCostsTheWholePartOfItsPrice) {
     SetMoney(12);
     Api().BattleSee(1);

@@ -78,10 +78,13 @@ void LiveDataServer::AddCardExp(CARD_DATA& card, uint32_t exp) {
         [&](uint16_t level) { Fire<Trigger::CardUpLevel>(card.ItemId, level); });
 }
 
-void LiveDataServer::CheckItems(const RewardList& items) {
+void LiveDataServer::CheckItems(const RewardList& items) const {
     for (const auto& [itemId, count] : items) {
         if (!ContentManager::Instance().IsItem(itemId)) {
             throw Zarn::Error("invalid item id {0}", itemId);
+        }
+        if (ItemIds::IsCurrency(itemId)) {
+            Require(avatarData());
         }
     }
 }

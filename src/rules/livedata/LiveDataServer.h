@@ -21,8 +21,9 @@ public:
     void AddAvatarExp(uint32_t exp);
     void AddCardExp(CARD_DATA& card, uint32_t exp);
 
-    /// Throws unless every id is an item. An operation calls it before its first change.
-    static void CheckItems(const RewardList& items);
+    /// Throws unless every id is an item that this player can take: money and resources need the player record. An
+    /// operation calls it before its first change.
+    void CheckItems(const RewardList& items) const;
     /// `userPoint` is the reason for the item log.
     void AddItem(uint32_t itemId, uint32_t count, const Zarn::Text& userPoint);
     /// Gives all of the items or, if one id is bad, none.

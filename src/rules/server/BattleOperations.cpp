@@ -89,7 +89,7 @@ void TesskGameNetworkServerApiImpl::BattleFight(uint16_t nodeId, BATTLE_RANK ran
     const Team team = _dataManager.GetTeamCards(story.Last_TeamId);
     const bool earns = TeamLevel(team) <= node->MapNodeMaxLevel && !_dataManager.IsFangChengMi();
     const RewardList drops = IsWin(rank) ? WinDrops(story, *node, team, earns) : RewardList{};
-    LiveDataServer::CheckItems(drops);
+    _dataManager.CheckItems(drops);
 
     if (earns) {
         GrantFightExp(team, rank);
@@ -152,7 +152,7 @@ void TesskGameNetworkServerApiImpl::BattleGoods(uint16_t mapId, uint16_t partId,
         goods = LiveDataServer::GetDropItems(node->DropTable1, node->DropTable2);
         AppendResources(goods, node->DropRes);
     }
-    LiveDataServer::CheckItems(goods);
+    _dataManager.CheckItems(goods);
 
     _dataManager.SetLevelNode(mapId, partId, levelId, nodeId);
     _dataManager.AddItems(goods, ItemReason::BattleDrop);

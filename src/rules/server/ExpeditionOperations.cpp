@@ -136,7 +136,7 @@ void TesskGameNetworkServerApiImpl::ExpeditionRewards(uint16_t expedId, uint16_t
     }
     const Nodes& nodes = ContentManager::Instance().GetExpeditionNodeConfig(expedId);
     const RewardList rewards = _dataManager.IsFangChengMi() ? RewardList{} : Loot(nodes, item->WhichPoint);
-    LiveDataServer::CheckItems(rewards);
+    _dataManager.CheckItems(rewards);
 
     EXPEDITION_DATA& expeditions = *_dataManager.expeditionData();
     if (item->WhichPoint == nodes.size() - 1 && expedId == expeditions.MaxExpedID) {

@@ -89,7 +89,7 @@ void TesskGameNetworkServerApiImpl::ForgeComplete(uint16_t slot, uint32_t timeCo
     if (!EndsAfterSkipping(forging.EndTime, timeCost)) {
         return Refuse("shi jian wei dao");
     }
-    LiveDataServer::CheckItems({{forging.ItemId, 1}});
+    _dataManager.CheckItems({{forging.ItemId, 1}});
     if (!Buy(PurchaseKind::QuickForge, Prices::SkipTime(timeCost), "forgecomplete")) {
         return;
     }

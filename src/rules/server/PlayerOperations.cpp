@@ -66,7 +66,7 @@ void TesskGameNetworkServerApiImpl::SelectSword(uint32_t cardId) {
         return Refuse("error");
     }
     const RewardList startItems = StartItems();
-    LiveDataServer::CheckItems(startItems);
+    _dataManager.CheckItems(startItems);
 
     const auto sword = std::make_shared<CARD_DATA>(cardId, avatar->CreateTime);
     userContext.AddObject(sword);

@@ -73,7 +73,7 @@ void TesskGameNetworkServerApiImpl::CheckIn(uint16_t day) {
 void TesskGameNetworkServerApiImpl::TakeGift(const std::vector<Guid>& uuids) {
     for (const Guid uuid : uuids) {
         if (const auto gift = _dataManager.GetGiftData(uuid)) {
-            LiveDataServer::CheckItems({{gift->ItemId, gift->Count}});
+            _dataManager.CheckItems({{gift->ItemId, gift->Count}});
         }
     }
     RewardList rewards;
@@ -119,7 +119,7 @@ void TesskGameNetworkServerApiImpl::StoreShopping(uint16_t index, const Zarn::Te
     for (const uint32_t itemId : ContentText::ParseItemIds(offer->GoodsId)) {
         goods.emplace_back(itemId, offer->Amount);
     }
-    LiveDataServer::CheckItems(goods);
+    _dataManager.CheckItems(goods);
     if (!Buy(std::to_string(index), offer->Price, "storeshopping")) {
         return;
     }

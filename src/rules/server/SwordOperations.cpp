@@ -30,7 +30,7 @@ void TesskGameNetworkServerApiImpl::RubyCombine(Guid gemUuid) {
         return Refuse(NotifyMessage::InvalidValue);
     }
     const uint32_t made = stack->Count / gem.CombineNumber;
-    LiveDataServer::CheckItems({{gem.CombineTarget, made}});
+    _dataManager.CheckItems({{gem.CombineTarget, made}});
 
     stack->Count %= gem.CombineNumber;
     _dataManager.LogRemoveItem(stack->ItemId, made * gem.CombineNumber, ItemReason::GemCombine);
