@@ -180,6 +180,18 @@ TEST_F(GemInlayTutorialTest, InlaysTheFirstGem) {
     EXPECT_NE(SavedSword().Plugins[0].ItemID, 0);
 }
 
+TEST_F(GemInlayTutorialTest, PointsAtAGemThatTheSwordTakes) {
+    StartAsVeteran({}, [](LiveDataServer& records) { OwnOnly(records, {RedFragment, RedGemForLevel30, RedGem}); });
+    Follow({"Slot0/SlotInfo/DetailBtn", "Gem0", "Rows/0", "OkBtn"});
+    EXPECT_EQ(SavedSword().Plugins[0].ItemID, RedGem);
+}
+
+TEST_F(GemInlayTutorialTest, EndsWithoutAGemThatTheSwordTakes) {
+    StartAsVeteran({}, [](LiveDataServer& records) { OwnOnly(records, {RedFragment, RedGemForLevel30}); });
+    Follow({"Slot0/SlotInfo/DetailBtn", "Gem0"});
+    EXPECT_EQ(SavedSword().Plugins[0].ItemID, 0);
+}
+
 TEST_F(GemInlayTutorialTest, EndsWithoutAGem) {
     StartAsVeteran({}, [](LiveDataServer& records) { OwnOnly(records, {}); });
     Follow({"Slot0/SlotInfo/DetailBtn", "Gem0"});

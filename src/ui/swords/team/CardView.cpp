@@ -57,13 +57,31 @@ std::string GemRefusal(const CARD_DATA& card, size_t slot, const GEM_CONFIG& gem
     return {};
 }
 
+void EndGemTutorial() {
+    Guide()->End();
+    SelfPlayerPrefs::SetString(SelfPlayerPrefs::IsFirstGem, SelfPlayerPrefs::Done);
+}
+
 void PointAtFirstGem() {
     if (const Ref<Object> row = ItemView::GetItemView()->ShownRow(0)) {
         Guide()->ShowObj(row, true);
         return;
     }
-    Guide()->End();
-    SelfPlayerPrefs::SetString(SelfPlayerPrefs::IsFirstGem, SelfPlayerPrefs::Done);
+    EndGemTutorial();
+}
+
+/// Moves the stacks that the slot would take to the front of every tab, in their order, so that the tutorial's first
+/// row is never refused. False when there is no such stack.
+bool PutUsableFirst(PickerTabs& tabs, const CARD_DATA& card, uint16_t slot) {
+    const auto usable = [&card, slot](const Guid& guid) {
+        const std::shared_ptr<GEM_DATA> stack = Game::Data().GetGemData(guid);
+        const GEM_CONFIG* gem = stack ? LiveDataCommon::GetGemConfig(*stack) : nullptr;
+        return gem && GemRefusal(card, slot, *gem).empty();
+    };
+    for (auto& [name, guids] : tabs) {
+        std::ranges::stable_partition(guids, usable);
+    }
+    return !tabs.empty() && !tabs.front().second.empty() && usable(tabs.front().second.front());
 }
 
 }  // namespace
@@ -136,11 +154,13 @@ void CardView::ChangeGem(int slot) {
 }
 
 void CardView::PickGem(uint16_t slot) {
+    PickerTabs tabs = GemSorter::GetItemValues(1, 0);
     if (SelfPlayerPrefs::IsAtSecondStep(SelfPlayerPrefs::IsFirstGem)) {
-        Guide()->Talk(this, GameText::GemCombineTalkerContents9, Side::Left, PointAtFirstGem);
+        const bool usable = PutUsableFirst(tabs, cardInfo(), slot);
+        Guide()->Talk(this, GameText::GemCombineTalkerContents9, Side::Left, usable ? PointAtFirstGem : EndGemTutorial);
     }
-    ItemView::GetItemView()->Show(ItemView::ShowType::Gem, {.Filters = GemSorter::GetItemValues(1, 0),
-                                                            .Action = WhileAlive([this, slot] { Confirm(slot); })});
+    ItemView::GetItemView()->Show(ItemView::ShowType::Gem,
+                                  {.Filters = std::move(tabs), .Action = WhileAlive([this, slot] { Confirm(slot); })});
 }
 
 void CardView::OfferSlot(uint16_t slot) {
