@@ -149,7 +149,7 @@ void LoopbackServer::On(const std::string& path, Handler handler) {
 }
 
 void LoopbackServer::On(const std::string& path, Reply reply) {
-    handlers[path] = [reply](const Request&) { return reply; };
+    handlers[path] = [reply = std::move(reply)](const Request&) { return reply; };
 }
 
 void LoopbackServer::Once(const std::string& path, Reply reply) {

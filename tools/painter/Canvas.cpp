@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
 #include <set>
 #include <stdexcept>
 
@@ -153,8 +154,8 @@ std::string Canvas::DrawElement(pugi::xml_node node, const Traits& traits) {
     }
     if (tag == "mark") {
         Point point;
-        for (auto placement = nesting.rbegin(); placement != nesting.rend(); ++placement) {
-            point = placement->Apply(point);
+        for (const auto& placement : std::views::reverse(nesting)) {
+            point = placement.Apply(point);
         }
         marks[element.Text("name")] = point;
         return "";

@@ -14,7 +14,7 @@ constexpr std::size_t FadeShareOfLength = 6;
 /// The Vorbis encoder takes its working space from the stack, so it is fed in pieces.
 constexpr std::size_t WriteChunk = 8192;
 
-SndfileHandle Checked(SndfileHandle handle, const std::filesystem::path& file) {
+SndfileHandle Checked(const SndfileHandle& handle, const std::filesystem::path& file) {
     if (handle.error() != SF_ERR_NO_ERROR) {
         throw std::runtime_error(file.string() + ": " + handle.strError());
     }

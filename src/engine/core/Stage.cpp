@@ -148,7 +148,8 @@ void Stage::DropEndedSequences() {
 }
 
 void Stage::DestroyDue() {
-    // A hook that runs here may doom more.
+    // A hook that runs here may doom more, which can move the list: hence the index.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < doomed.size(); ++i) {
         if (doomed[i].object && doomed[i].dueFrame <= frame) {
             DestroyNow(*doomed[i].object);

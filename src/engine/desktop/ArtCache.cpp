@@ -196,7 +196,8 @@ void ArtCache::Evict() {
     int64_t oldestKept = frame;
     float kept = 0;
     for (const auto& [lastUse, pixels] : pixelsByLastUse) {
-        if ((kept += pixels) > Budget * screenPixels) {
+        kept += pixels;
+        if (kept > Budget * screenPixels) {
             break;
         }
         oldestKept = lastUse;

@@ -1,6 +1,7 @@
 #include "engine/desktop/Brush.h"
 
 #include <array>
+#include <cmath>
 
 namespace Engine::Desktop {
 namespace {
@@ -36,7 +37,7 @@ SDL_BlendMode ModeOf(Blend blend) {
 SDL_Color Premultiplied(Color color) {
     const float alpha = std::clamp(color.a, 0.f, 1.f);
     const auto byte = [alpha](float value) {
-        return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * alpha * 255 + 0.5f);
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * alpha * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }

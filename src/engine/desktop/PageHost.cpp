@@ -18,11 +18,11 @@ cairo_t* CairoOf(litehtml::uint_ptr context) {
     return reinterpret_cast<cairo_t*>(context);
 }
 
-Color ColorOf(litehtml::web_color color) {
+Color ColorOf(const litehtml::web_color& color) {
     return {color.red / 255.f, color.green / 255.f, color.blue / 255.f, color.alpha / 255.f};
 }
 
-void FillBox(cairo_t* cairo, const litehtml::position& box, litehtml::web_color color) {
+void FillBox(cairo_t* cairo, const litehtml::position& box, const litehtml::web_color& color) {
     SetSource(cairo, ColorOf(color));
     cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
     cairo_fill(cairo);

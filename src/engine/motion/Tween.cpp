@@ -61,7 +61,9 @@ private:
     std::map<Kind, Running> tweens;
 };
 
+// `done` is moved on: the check misses that where the same call also converts a lambda in a template.
 template <class Value>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Change(const Ref<Object>& object, Kind kind, Value Object::*member, Value to, float seconds, Done done) {
     const auto apply = [object, member, from = *object.*member, to](float t) { *object.*member = Lerp(from, to, t); };
     Runner::Begin(object, kind, seconds, apply, std::move(done));

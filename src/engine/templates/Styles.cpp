@@ -1,5 +1,7 @@
 #include "engine/templates/Styles.h"
 
+#include <ranges>
+
 #include "engine/templates/Fields.h"
 
 namespace Engine::Styles {
@@ -30,10 +32,10 @@ TemplateNode Apply(TemplateNode element) {
     const std::string styles = element.ValueOr("style");
     std::erase_if(element.attributes, [](const auto& attribute) { return attribute.first == "style"; });
     const std::vector<std::string_view> names = SplitList(styles);
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        const TemplateNode* entry = FindEntry("Style", *name);
+    for (const std::string_view name : std::views::reverse(names)) {
+        const TemplateNode* entry = FindEntry("Style", name);
         if (!entry) {
-            element.Fail("there is no style \"" + std::string(*name) + "\"");
+            element.Fail("there is no style \"" + std::string(name) + "\"");
         }
         for (const auto& attribute : Apply(*entry).attributes) {
             if (attribute.first != "name" && !element.Find(attribute.first)) {

@@ -189,8 +189,11 @@ private:
         TemplateNode element = Substitute(source, scope, false);
         Object& object = *Binder(&parent, scope.root).Resolve(Take(element, "path").value_or("."));
         Behaviour* behaviour = nullptr;
-        if (const auto type = Take(element, "type"); type && !(behaviour = TypeNamed(*type).FindOn(object))) {
-            element.Fail(fmt::format("{} has no {}", object.name, *type));
+        if (const auto type = Take(element, "type")) {
+            behaviour = TypeNamed(*type).FindOn(object);
+            if (!behaviour) {
+                element.Fail(fmt::format("{} has no {}", object.name, *type));
+            }
         }
         Dress(object, behaviour, std::move(element), scope);
         BuildChildren(object, source, scope);

@@ -104,7 +104,7 @@ void WebView::OnFrame() {
     }
 }
 
-void WebView::Fetch(std::string address) {
+void WebView::Fetch(const std::string& address) {
     request = Http::Get(address);
     onLoadBegin(address);
 }

@@ -50,7 +50,7 @@ public:
 
 private:
     void OnFrame() override;
-    void Fetch(std::string address);
+    void Fetch(const std::string& address);
     void Arrive(const HttpRequest& reply);
     void ShowPage(const std::string& html, std::string address);
     void ScrollBy(float distance);

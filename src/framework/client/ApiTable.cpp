@@ -40,7 +40,7 @@ void* ApiTable::Get(const std::string& name) const {
     return found->second;
 }
 
-void ApiTable::AddMethods(std::vector<MethodItem> items) {
+void ApiTable::AddMethods(const std::vector<MethodItem>& items) {
     for (const MethodItem& item : items) {
         if (!methods.emplace(item.name, item).second) {
             throw Error("method <{0}> already exists", item.name);

@@ -58,7 +58,7 @@ public:
 private:
     void Add(const std::string& name, void* api);
     void* Get(const std::string& name) const;
-    void AddMethods(std::vector<MethodItem> items);
+    void AddMethods(const std::vector<MethodItem>& items);
 
     std::string sideName;
     std::map<std::string, void*> apis;

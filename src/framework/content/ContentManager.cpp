@@ -101,6 +101,7 @@ ContentManager::Object ContentManager::GetByUUID(Guid uuid) const {
 
 std::vector<ContentManager::Object> ContentManager::GetByUUIDs(const std::vector<Guid>& uuids) const {
     std::vector<Object> records;
+    records.reserve(uuids.size());
     for (const Guid uuid : uuids) {
         records.push_back(GetByUUID(uuid));
     }

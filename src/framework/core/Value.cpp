@@ -40,7 +40,7 @@ Number ParseNumber(const std::string& text) {
 /// Rounds half to even; the result must lie in [min, limit).
 double Round(double real, double min, double limit) {
     const double whole = std::nearbyint(real);
-    if (!(whole >= min && whole < limit)) {
+    if (std::isnan(whole) || whole < min || whole >= limit) {
         OutOfRange();
     }
     return whole;

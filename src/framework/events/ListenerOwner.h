@@ -14,6 +14,8 @@ class ListenerOwner : public IListenerManager {
 public:
     ListenerOwner() = default;
     ListenerOwner(const ListenerOwner&) {}
+    // Assigning takes none of the listeners, so assigning to itself has nothing to lose.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     ListenerOwner& operator=(const ListenerOwner&) { return *this; }
     ~ListenerOwner() override;
 

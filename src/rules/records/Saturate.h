@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <utility>
@@ -15,7 +16,7 @@ constexpr To Saturate(From value) {
     if (value <= static_cast<From>(Limits::min())) {
         return Limits::min();
     }
-    return value == value ? static_cast<To>(value) : To{0};
+    return std::isnan(value) ? To{0} : static_cast<To>(value);
 }
 
 template <std::integral To, std::integral From>

@@ -61,7 +61,7 @@ protected:
         for (uint32_t i = 0; i < Rate; ++i) {
             wav += bytes(level);
         }
-        const std::string file = folder.path / (std::to_string(level) + ".wav");
+        std::string file = folder.path / (std::to_string(level) + ".wav");
         Files::WriteFile(file, wav);
         return file;
     }

@@ -68,7 +68,7 @@ std::string GameServices::ClientConfig() const {
 }
 
 std::string GameServices::OfferContent(const std::string& fileBytes) {
-    const std::string path = "/content/" + Zarn::ContentManager::CreateMD5Hash(fileBytes);
+    std::string path = "/content/" + Zarn::ContentManager::CreateMD5Hash(fileBytes);
     On(path, Reply{fileBytes});
     On(VersionPath, Reply{fmt::format(R"({{"Result":"pass","ErrorMsg":"{}"}})", Url(path))});
     return path;

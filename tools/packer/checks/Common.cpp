@@ -20,7 +20,7 @@ void RequireItem(const Tables& tables, const Subject& subject, std::string_view 
 std::vector<uint32_t> RequireItems(const Tables& tables, const Subject& subject, std::string_view field,
                                    std::string_view text) {
     try {
-        const std::vector<uint32_t> items = ContentText::ParseItemIds(text);
+        std::vector<uint32_t> items = ContentText::ParseItemIds(text);
         for (const uint32_t item : items) {
             RequireItem(tables, subject, field, item);
         }

@@ -25,7 +25,7 @@ std::vector<uint32_t> CheckFirstLevel(const Tables& tables, Findings& findings) 
                          "must be one fight, then the boss")) {
         return {};
     }
-    const auto drops = Encounter(nodes[1]).Drops(tables);
+    auto drops = Encounter(nodes[1]).Drops(tables);
     subject.Require(!Contains(drops, 0U) && std::ranges::none_of(drops, MayHoldAlready), "DropTable1",
                     "must always drop a new sword at the boss, for the team tutorial");
     return drops;
