@@ -16,6 +16,10 @@ install_packages() {
         return
     fi
     if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}. Install them as root, or install sudo." >&2
+            return 1
+        fi
         as_root=(sudo)
     fi
     echo "Installing ${missing[*]}"
