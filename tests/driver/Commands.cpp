@@ -186,6 +186,7 @@ const std::map<std::string, void (*)(Call&)> Table = {
     {"scene", [](Call& call) { call.driver.LoadScene(call.Rest()); }},
     {"pref", SetPreference},
     {"restart", [](Call& call) { call.driver.Restart(); }},
+    {"kill", [](Call& call) { call.driver.Kill(); }},
     {"login", [](Call& call) { call.answer.Append("calls", GameCalls::Login()); }},
     {"call", SendOperation},
     {"newplayer", StartAsNewPlayer},

@@ -105,6 +105,18 @@ void Driver::Restart() {
     Frames(options.scene.empty() ? 0 : 1);
 }
 
+void Driver::Kill() {
+    namespace fs = std::filesystem;
+    const TemporaryFolder written;
+    fs::copy(options.dataDir, written.path, fs::copy_options::recursive);
+    // What the game writes as it ends is then undone.
+    Game::Stop();
+    fs::remove_all(options.dataDir);
+    fs::copy(written.path, options.dataDir, fs::copy_options::recursive);
+    Game::Start(options.scene);
+    Frames(options.scene.empty() ? 0 : 1);
+}
+
 void Driver::LoadScene(const std::string& name) {
     if (!TemplateExists("Scenes/" + name)) {
         throw Zarn::Error("there is no scene \"{}\"", name);

@@ -42,6 +42,8 @@ public:
     void SetClock(uint64_t stamp);
     /// Quits and starts again as it first did, with the same data folder. The clock runs on.
     void Restart();
+    /// The same, but the files are left as a kill would leave them: only what the game had written by now.
+    void Kill();
     void LoadScene(const std::string& name);
     /// Puts a template at the top of the scene.
     Engine::Ref<Engine::Object> Show(std::string_view templatePath);

@@ -66,3 +66,12 @@ TEST_F(DriverTest, TheClockGoesByFramesAndARestartKeepsTheData) {
     EXPECT_EQ(Engine::Preferences::GetInt("Step"), 4);
     EXPECT_FALSE(CanReach("Name"));
 }
+
+TEST_F(DriverTest, AKillKeepsOnlyWhatHadBeenWritten) {
+    Do("pref Written 1");
+    Do("frames 60");
+    Do("pref Lost 2");
+    Do("kill");
+    EXPECT_EQ(Engine::Preferences::GetInt("Written"), 1);
+    EXPECT_EQ(Engine::Preferences::GetInt("Lost", -1), -1);
+}
