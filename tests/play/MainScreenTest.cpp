@@ -190,6 +190,25 @@ TEST_F(MainScreenTest, TheLanternClearsTheControlsAwayAndBack) {
     EXPECT_EQ(At("TopBar")->LocalPosition().y, 540);
 }
 
+TEST_F(MainScreenTest, AFoldArrowPointsTheWayItsButtonsWillGo) {
+    StartAsVeteran();
+    // Up is a positive height: the bottom arrow points down to fold, the top one up.
+    for (const auto& [fold, button, foldsDown] :
+         {std::tuple{"FoldLB", "LB_Buttons/Team", true}, std::tuple{"FoldRT", "RT_Buttons/SignIn", false}}) {
+        const Ref<Object> arrow = At(std::string(fold) + "/Image");
+        const float pointing = arrow->scale.y;
+        Tap(fold);
+        Seconds(1);
+        EXPECT_FALSE(CanReach(button));
+        EXPECT_EQ(arrow->scale.y, -pointing) << fold;
+        Tap(fold);
+        Seconds(1);
+        EXPECT_TRUE(CanReach(button));
+        EXPECT_EQ(arrow->scale.y, pointing) << fold;
+        EXPECT_EQ(pointing > 0, foldsDown) << fold;
+    }
+}
+
 TEST_F(MainScreenTest, TheHeartbeatBeatsOnceAMinute) {
     StartAsVeteran({.resources = 0});
     const uint64_t first = Saved<AVATAR_DATA>().LastOnLineTime;
