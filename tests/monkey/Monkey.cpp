@@ -36,6 +36,19 @@ std::string Abridged(const std::string& text) {
     return Utf8::Encode(letters.substr(0, Letters));
 }
 
+/// Quoted with escapes. The copy of fmt that the logging library carries asserts on malformed UTF-8 in a debug
+/// format, so such a text is shown byte by byte.
+std::string Quoted(std::string_view text) {
+    if (Utf8::Encode(Utf8::Decode(text)) == text) {
+        return fmt::format("{:?}", text);
+    }
+    std::string quoted = "\"";
+    for (const unsigned char byte : text) {
+        quoted += fmt::format("\\x{:02x}", byte);
+    }
+    return quoted + '"';
+}
+
 }  // namespace
 
 void Monkey::Play(int actions) {
@@ -187,7 +200,7 @@ void Monkey::Type() {
         dice.OneOf({"欧冶子", "欧冶子", "剑", "a", "7", " ", "GIFT2024", "{0}{}%s", "<color=red><b>", "\"\\;&=\n\t",
                     "𠮷😀", "\xE5\x89", "一二三四五六七八九十一二三四五六七八九十一二三四五"});
     const bool unfinished = dice.Chance(0.15);
-    Note(fmt::format("{} {:?}", unfinished ? "compose" : "type", std::string_view(text)));
+    Note(fmt::format("{} {}", unfinished ? "compose" : "type", Quoted(text)));
     unfinished ? Input::Compose(text) : Input::TypeText(text);
 }
 
