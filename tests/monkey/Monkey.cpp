@@ -13,8 +13,11 @@ using namespace Engine;
 
 namespace {
 
-/// Longer than any stretch of a fight or a walk that cannot be skipped.
+/// Longer than any walk or show outside a fight.
 constexpr int DeadScreenSeconds = 90;
+/// A fight offers nothing to press unless its node has been won before. It plays at most twenty attacks of at most
+/// 8.2 seconds each, after an opening of a few seconds, and then waits for the server's grade.
+constexpr int FightSeconds = 240;
 /// The login road stops for good after some failures of the network; there the player starts the game again.
 constexpr int LoginDeadEndSeconds = 20;
 constexpr int FramesBetweenLooks = 20;
@@ -75,18 +78,27 @@ void Monkey::LookAround() {
 }
 
 void Monkey::WaitForSomethingToPress() {
-    for (int frames = 0; controls.empty(); frames += FramesBetweenLooks) {
-        const int seconds = frames / Time::FramesPerSecond;
-        if (seconds >= DeadScreenSeconds) {
+    int idleFrames = 0;
+    int fightFrames = 0;
+    while (controls.empty()) {
+        const int seconds = (idleFrames + fightFrames) / Time::FramesPerSecond;
+        if (idleFrames >= DeadScreenSeconds * Time::FramesPerSecond ||
+            fightFrames >= FightSeconds * Time::FramesPerSecond) {
             throw Zarn::Error("there has been nothing to press for {} seconds", seconds);
         }
         if (seconds >= LoginDeadEndSeconds && game.IsOnline() && Scenes::Current() == Game::FirstScene) {
             Relaunch();
-            frames = 0;
+            idleFrames = fightFrames = 0;
         }
+        (IsWatchingFight() ? fightFrames : idleFrames) += FramesBetweenLooks;
         game.Frames(FramesBetweenLooks);
         LookAround();
     }
+}
+
+bool Monkey::IsWatchingFight() {
+    const Ref<Object> fight = Survey::Find("BattleUI/Content/Battle");
+    return fight && fight->ActiveInScene();
 }
 
 void Monkey::CheckForTrap() {

@@ -20,6 +20,7 @@ private:
     void Act();
     void Rest();
     bool IsHomesick() const;
+    static bool IsWatchingFight();
     void Note(const std::string& action) const;
 
     void TapControl();

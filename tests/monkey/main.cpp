@@ -6,6 +6,7 @@
 #include <deque>
 #include <fstream>
 
+#include "engine/core/World.h"
 #include "monkey/Monkey.h"
 
 namespace {
@@ -42,6 +43,8 @@ int PlayOneRun(const Plan& plan, uint64_t seed) {
     } catch (const std::exception& error) {
         fmt::print("FAILED: {}\n", error.what());
         game.Shot(plan.FileOf(seed, "png"));
+        std::ofstream(plan.FileOf(seed, "tree"))
+            << fmt::format("{}\n", fmt::join(Survey::Tree(*Engine::World::Root()), "\n"));
         return EXIT_FAILURE;
     }
 }
@@ -117,7 +120,8 @@ int main(int argc, char** argv) {
     app.add_option("--runs", plan.runs, "Every eight cover each kind of save, offline and online");
     app.add_option("--actions", plan.actions, "In each run")->check(CLI::PositiveNumber);
     app.add_option("--jobs", plan.jobs, "Runs at a time")->check(CLI::PositiveNumber);
-    app.add_option("--keep", plan.folder, "A folder for the journals, and for a picture of each failure");
+    app.add_option("--keep", plan.folder,
+                   "A folder for the journals, and for a picture and the object tree of each failure");
     CLI11_PARSE(app, argc, argv);
     try {
         const TemporaryFolder temporary;
