@@ -159,7 +159,7 @@ private:
                                                          "Result/GoButton",
                                                          "Result/ReturnButton",
                                                          "ConfirmPanel/Confirm"};
-        if (const auto pointed = Pointed()) {
+        if (auto pointed = Pointed()) {
             return pointed;
         }
         // The top bar's shortcut to the shop is in reach above every tutorial, and leads out of it.
@@ -399,7 +399,8 @@ const std::vector<Tutorial>& KillTest::Tutorials() {
                         test.TapThroughTalks();
                     }},
                    {"AtTheTeam", TakingTheLead},
-                   {"AtTheSword", TakingTheLead}},
+                   {"AtTheSword", TakingTheLead},
+                   {"AtTheGem", TakingTheLead}},
          .reopen =
              [](KillTest& test) {
                  if (SelfPlayerPrefs::IsNotBegun(SelfPlayerPrefs::IsFirstGem)) {
