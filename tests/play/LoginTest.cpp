@@ -5,6 +5,7 @@
 #include "play/ScreenTest.h"
 #include "support/game/GameServices.h"
 #include "ui/entry/AnnounceTip.h"
+#include "ui/entry/NetErrorBox.h"
 #include "ui/entry/login/PlayerNames.h"
 
 namespace {
@@ -104,6 +105,23 @@ TEST_F(Login, ASwordGreetsOnlyWithVoicesOn) {
         Seconds(1);
         EXPECT_EQ(voice->IsPlaying(), on);
     }
+}
+
+TEST_F(Login, AnErrorBoxMayBeShownAgainByItsOwnButton) {
+    Launch();
+    Wait("ServerPanel/OkButton");
+    int retries = 0;
+    Callback retry = [&] {
+        if (++retries < 2) {
+            NetErrorBox::Show("又断了", retry, {}, {});
+        }
+    };
+    NetErrorBox::Show("断了", retry, {}, {});
+    Press("Buttons/Retry");
+    Expect("又断了");
+    Press("Buttons/Retry");
+    EXPECT_EQ(retries, 2);
+    EXPECT_FALSE(IsShown("NetErrorBox"));
 }
 
 /// Offers two kinds of account, and refuses the first login.
