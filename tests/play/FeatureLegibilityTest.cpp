@@ -40,20 +40,23 @@ TEST_P(FeatureLegibilityTest, TheScreenIsReadable) {
     }
     Seconds(2);
     EXPECT_THAT(Legibility::Faults(), testing::IsEmpty()) << road.name;
+    EXPECT_THAT(Legibility::Overlaps(), testing::IsEmpty()) << road.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FeatureLegibilityTest, testing::Range<size_t>(0, Roads.size()));
 
-/// The texts at every moment of a level or a party, as a player taps through it. A text that shrinks or unfolds
-/// passes through small sizes, so only a fault seen alike at two looks in a row counts.
+/// The texts at every moment of a level or a party, as a player taps through it. A text that shrinks, unfolds or flies
+/// passes through small sizes and over others, so only a fault seen alike at two looks in a row counts.
 class PlayedLegibilityTest : public StoryTest {
 protected:
     std::set<std::string> lastLook;
     std::set<std::string> seen;
 
     void Look() {
-        const std::vector<std::string> faults = Legibility::Faults();
-        std::set<std::string> now(faults.begin(), faults.end());
+        std::set<std::string> now;
+        for (const auto& faults : {Legibility::Faults(), Legibility::Overlaps()}) {
+            now.insert(faults.begin(), faults.end());
+        }
         for (const std::string& fault : now) {
             if (lastLook.contains(fault)) {
                 seen.insert(fault);

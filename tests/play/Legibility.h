@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/drawing/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
 /// The texts in sight that a player would squint at: drawn below the smallest size of the look, or cut off where they
@@ -55,6 +57,89 @@ inline std::vector<std::string> Faults() {
         }
     });
     return faults;
+}
+
+/// A text that lies over another by more than this share of the smaller one hides it, unless an image at least this
+/// opaque is drawn between them over the place where they meet.
+inline constexpr float OverlapShare = 0.15f;
+inline constexpr float CoveringAlpha = 0.5f;
+
+/// Where the text is drawn on the canvas, as its widget lays it out in its rectangle.
+inline Engine::Rect DrawnBox(Engine::Text& label, const Engine::DrawState& state) {
+    const float wanted = label.fontSize;
+    label.fontSize = DrawnSize(label);
+    const Engine::Vec2 size = label.PreferredSize();
+    label.fontSize = wanted;
+    const Engine::Vec2 corner =
+        state.rect.min +
+        (state.rect.Size() - size) * Engine::Vec2{Engine::Fraction(label.align), 1 - Engine::Fraction(label.valign)};
+    return state.transform.Bounds({corner, corner + size}).Intersection(state.clip);
+}
+
+inline bool Covers(const Engine::Image& image, const Engine::DrawState& state) {
+    return image.Shown() && (image.sprite || image.solid) && !image.additive &&
+           image.color.a * state.tint.a >= CoveringAlpha;
+}
+
+/// A place on the canvas, and when it is drawn.
+struct Layer {
+    Engine::Rect box;
+    size_t order;
+};
+struct Label {
+    std::string name;
+    Layer layer;
+};
+/// The texts in sight, and the images that could hide what lies below them.
+struct Drawing {
+    std::vector<Label> labels;
+    std::vector<Layer> covers;
+
+    bool Hides(const Engine::Rect& place, size_t below, size_t above) const {
+        return std::ranges::any_of(covers, [&](const Layer& cover) {
+            return cover.order > below && cover.order < above && cover.box.Intersection(place) == place;
+        });
+    }
+};
+
+inline Drawing Draw() {
+    Drawing drawing;
+    size_t order = 0;
+    Engine::Canvas::VisitInOrder([&](Engine::Object& object, const Engine::DrawState& state) {
+        ++order;
+        if (const Engine::Ref<Engine::Image> image = object.Get<Engine::Image>(); image && Covers(*image, state)) {
+            drawing.covers.push_back({state.transform.Bounds(state.rect).Intersection(state.clip), order});
+        }
+        const Engine::Ref<Engine::Text> label = object.Get<Engine::Text>();
+        if (!label || !label->Shown() || label->text.empty() || label->color.a * state.tint.a <= 0) {
+            return;
+        }
+        if (const Engine::Rect box = DrawnBox(*label, state); !box.Empty()) {
+            drawing.labels.push_back({fmt::format("{} \"{}\"", object.Path(), label->PlainText()), {box, order}});
+        }
+    });
+    return drawing;
+}
+
+inline float Area(const Engine::Rect& box) {
+    return box.Size().x * box.Size().y;
+}
+
+/// The texts in sight that lie over one another. One line for each pair, with their paths.
+inline std::vector<std::string> Overlaps() {
+    const Drawing drawing = Draw();
+    std::vector<std::string> overlaps;
+    for (auto below = drawing.labels.begin(); below != drawing.labels.end(); ++below) {
+        for (auto above = below + 1; above != drawing.labels.end(); ++above) {
+            const Engine::Rect shared = below->layer.box.Intersection(above->layer.box);
+            const float smaller = std::min(Area(below->layer.box), Area(above->layer.box));
+            if (!shared.Empty() && Area(shared) > OverlapShare * smaller &&
+                !drawing.Hides(shared, below->layer.order, above->layer.order)) {
+                overlaps.push_back(fmt::format("{} lies over {}", above->name, below->name));
+            }
+        }
+    }
+    return overlaps;
 }
 
 }  // namespace Legibility
