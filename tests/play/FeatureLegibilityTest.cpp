@@ -65,13 +65,19 @@ protected:
         lastLook = std::move(now);
     }
 
+    /// On a screen at rest, one sight is enough.
+    void LookAtRest() {
+        Look();
+        Look();
+    }
+
     void LookUpToTheResult() {
         PlayUntil([this] {
             Look();
             return IsShown("Content/Result");
         });
         Seconds(2);
-        Look();
+        LookAtRest();
         EXPECT_THAT(seen, testing::IsEmpty());
     }
 };
@@ -100,6 +106,33 @@ TEST_F(PlayedLegibilityTest, ABossWithCutInsAndCriticalHitsIsReadable) {
     SetOut(1, 5, 4);
     Preferences::SetInt(PrefKeys::MapNodeIndex, 7);  // the walk begins beside the boss
     LookUpToTheResult();
+}
+
+TEST_F(PlayedLegibilityTest, ADefeatIsReadable) {
+    StartAsVeteran({.teamSize = 2, .swordLevel = 1});
+    SetOut(2, 2, 1);
+    LookUpToTheResult();
+    EXPECT_TRUE(IsShown("Result/Defeat"));
+}
+
+TEST_F(PlayedLegibilityTest, AnExpeditionsReturnAndItsRewardsAreReadable) {
+    StartAsVeteran({}, [](LiveDataServer& records) {
+        records.expeditionData()->Items[0] = {1, 3, PlayTest::StartStamp - 600, PlayTest::StartStamp};
+    });
+    Enter("LB_Buttons/ExpeditionBtn");
+    LookAtRest();
+    Press("MapPanel0/PanelButton0");
+    Seconds(1);
+    LookAtRest();
+    Press("EndExpedButton");
+    RunUntil([this] {
+        Look();
+        Frames(20);
+        return CanReach("OKButton");
+    });
+    Seconds(1);
+    LookAtRest();
+    EXPECT_THAT(seen, testing::IsEmpty());
 }
 
 TEST_F(PlayedLegibilityTest, ATeaPartyUpToTheAwakeningIsReadable) {
