@@ -27,6 +27,24 @@ TEST_F(Book, ListsWhatWasEverObtainedAndOpensNothingElse) {
     EXPECT_EQ(TextAt("Story/Name"), Game::Content().RequireCardConfig(10005).Name);
 }
 
+TEST_F(Book, TheWheelRunsThroughBothListsToTheirEnds) {
+    constexpr float Notches = 100;
+    StartAsVeteran();
+    Enter("LB_Buttons/Illustration");
+    for (const char* entries : {"Swords/Entries", "Stories/Entries"}) {
+        const std::string last = At(entries)->Children().back()->Path();
+        EXPECT_FALSE(CanReach(last)) << entries;
+        Wheel({960, 600}, -Notches);
+        Seconds(2);
+        EXPECT_TRUE(CanReach(last)) << entries;
+        Wheel({960, 600}, Notches);
+        Seconds(2);
+        EXPECT_FALSE(CanReach(last)) << entries;
+        Tap("MemoryTab");
+        Frames();
+    }
+}
+
 TEST_F(Book, ThePanelsComeHomeAfterTheFullViewAndAtEveryOpening) {
     StartAsVeteran();
     Enter("LB_Buttons/Illustration");
