@@ -33,23 +33,43 @@ refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game
 refuses "OpenGL" env SDL_VIDEODRIVER=dummy "$game"
 [[ $(stat -c %a "$folder") == 700 ]] || fail "others can read the data folder"
 
-for signal in TERM INT; do
-    rm -f "$folder"/Preferences.xml*
-    echo '<Preferences><Int' >"$folder/Preferences.xml"
+# Starts the game, and waits until it runs: the first scene sets a preference, so a whole file shows it.
+start() {
     "$game" 2>"$log" &
     running=$!
-    # The first scene sets a preference, so a whole file shows that the game is running.
     until grep -qs '</Preferences>' "$folder/Preferences.xml"; do
         kill -0 "$running" || fail "the game ended by itself"
         sleep 0.1
     done
-    [[ -f $folder/Preferences.xml.damaged ]] || fail "the damaged preferences were not kept"
-    [[ $(xdotool search --class tessk getwindowgeometry) == *1280x720* ]] || fail "no window of 1280x720"
-    refuses "already running" "$game"
-    kill -"$signal" "$running"
-    wait "$running" || fail "SIG$signal did not end the game cleanly"
+}
+
+# Ends the game with the signal, which it must take as a request to quit.
+stop() {
+    kill -"$1" "$running"
+    wait "$running" || fail "SIG$1 did not end the game cleanly"
     running=
     if grep -q ' error: ' "$log"; then
         fail "the game logged an error"
     fi
+}
+
+for signal in TERM INT; do
+    rm -f "$folder"/Preferences.xml*
+    echo '<Preferences><Int' >"$folder/Preferences.xml"
+    start
+    [[ -f $folder/Preferences.xml.damaged ]] || fail "the damaged preferences were not kept"
+    [[ $(xdotool search --class tessk getwindowgeometry) == *1280x720* ]] || fail "no window of 1280x720"
+    refuses "already running" "$game"
+    stop "$signal"
 done
+
+# Killed outright, the game leaves its folder to the next start.
+rm -f "$folder"/Preferences.xml
+start
+kill -KILL "$running"
+if wait "$running"; then
+    fail "SIGKILL did not end the game"
+fi
+rm -f "$folder"/Preferences.xml
+start
+stop TERM
