@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/desktop/HeadlessBackend.h"
+#include "engine/desktop/Window.h"
+
+/// The driver's machine with a real window beside it, so that frames are drawn as the game draws them.
+class WindowedBackend final : public Engine::Desktop::HeadlessBackend {
+public:
+    WindowedBackend();
+
+    Engine::Vec2 ScreenSize() override { return window.CanvasPixels(); }
+    void Prefetch(const Engine::Sprite& sprite) override { window.Prefetch(sprite); }
+
+    /// Takes the window's input, then shows the scene as it stands. Returns whether anything was drawn.
+    bool Present();
+
+private:
+    Engine::Desktop::Window window;
+};

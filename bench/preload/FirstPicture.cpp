@@ -1,0 +1,81 @@
+// Loaded into a program with LD_PRELOAD, this notes how long after BENCH_T0_NS (CLOCK_MONOTONIC, in nanoseconds, taken
+// just before the program was started) it first presented a frame, and first presented one that is not a single flat
+// colour. The two figures, in milliseconds, go to the file BENCH_FIRST_PICTURE; with BENCH_EXIT_AFTER_PICTURE set the
+// program then ends at once.
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+using Present = void (*)(SDL_Renderer*);
+using ReadPixels = int (*)(SDL_Renderer*, const SDL_Rect*, Uint32, void*, int);
+using OutputSize = int (*)(SDL_Renderer*, int*, int*);
+
+double firstPresent = -1;
+bool done = false;
+
+double MillisecondsSinceStart() {
+    const char* start = std::getenv("BENCH_T0_NS");
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const double nanoseconds = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+    return (nanoseconds - (start ? std::strtod(start, nullptr) : 0)) / 1e6;
+}
+
+/// Without a GPU the frame just shown is still there to be read back.
+bool ShowsAPicture(SDL_Renderer* renderer) {
+    static const auto readPixels = reinterpret_cast<ReadPixels>(dlsym(RTLD_DEFAULT, "SDL_RenderReadPixels"));
+    static const auto outputSize = reinterpret_cast<OutputSize>(dlsym(RTLD_DEFAULT, "SDL_GetRendererOutputSize"));
+    int width = 0;
+    int height = 0;
+    outputSize(renderer, &width, &height);
+    std::vector<Uint32> pixels(static_cast<size_t>(width) * height);
+    if (pixels.empty() ||
+        readPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * sizeof(Uint32)) != 0) {
+        return false;
+    }
+    for (const Uint32 pixel : pixels) {
+        if (pixel != pixels.front()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Report(double firstPicture) {
+    if (const char* file = std::getenv("BENCH_FIRST_PICTURE")) {
+        if (FILE* out = std::fopen(file, "w")) {
+            std::fprintf(out, "%.1f %.1f\n", firstPresent, firstPicture);
+            std::fclose(out);
+        }
+    }
+    if (std::getenv("BENCH_EXIT_AFTER_PICTURE")) {
+        _exit(0);
+    }
+}
+
+}  // namespace
+
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static const auto present = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+    present(renderer);
+    if (done) {
+        return;
+    }
+    const double now = MillisecondsSinceStart();
+    if (firstPresent < 0) {
+        firstPresent = now;
+    }
+    if (ShowsAPicture(renderer)) {
+        done = true;
+        Report(now);
+    }
+}
