@@ -144,6 +144,7 @@ class Game(Program):
     def __init__(self, build, save, folder):
         shutil.rmtree(folder, ignore_errors=True)
         shutil.copytree(save, folder)
+        self.build = build
         super().__init__([build / "tessk", "--data-dir", folder])
 
     def enter_main_page(self):
@@ -160,9 +161,8 @@ class Game(Program):
         """Whether the red button of the server list is where the window shows it."""
         scale = WIDTH / CANVAS_WIDTH
         x, y = round(self.ENTER[0] * scale), round(self.ENTER[1] * scale)
-        said = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
-                              capture_output=True, text=True).stdout
-        red, green, blue = (int(value) for value in said.split("(", 1)[1].split(")", 1)[0].split(",")[:3])
+        said = subprocess.run([self.build / "bench-screen", "pixel", str(x), str(y)], capture_output=True, text=True)
+        red, green, blue = (int(value) for value in said.stdout.split())
         return red > 150 and green < 100 and blue < 100
 
 
@@ -170,7 +170,7 @@ def screenshot(args, name):
     """Keeps what the display shows, so that a figure can be checked against the screen that it was taken on."""
     if args.shots:
         args.shots.mkdir(parents=True, exist_ok=True)
-        subprocess.run(["import", "-window", "root", args.shots / f"{name}.png"], check=False)
+        subprocess.run([args.build / "bench-screen", "shot", args.shots / f"{name}.png"], check=False)
 
 
 def bare_window(build, svg, *arguments):

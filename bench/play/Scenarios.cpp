@@ -171,9 +171,12 @@ void Note(Longest& longest, const std::string& what, const FrameTimes& all, cons
 }
 
 std::vector<std::string> MainPageButtons() {
+    constexpr std::string_view Row = "LB_Buttons/";
     std::vector<std::string> paths;
-    for (const Survey::Control& control : Survey::Controls("LB_Buttons")) {
-        paths.push_back(control.path.substr(control.path.rfind("LB_Buttons/")));
+    for (const Survey::Control& control : Survey::Controls()) {
+        if (const size_t at = control.path.find(Row); at != std::string::npos) {
+            paths.push_back(control.path.substr(at));
+        }
     }
     return paths;
 }
