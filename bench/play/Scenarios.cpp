@@ -273,7 +273,7 @@ void Hour(double gameSeconds, int drawEvery) {
         if (session.FrameCount() < nextSample) {
             return;
         }
-        nextSample += minute;
+        nextSample = (session.FrameCount() / minute + 1) * minute;
         const Memory memory = ReadMemory();
         std::cout << fmt::format("minute {:.0f}: resident {:.1f} MiB, peak {:.1f} MiB, {:.0f} s of real time",
                                  static_cast<double>(session.FrameCount()) / static_cast<double>(minute),
