@@ -41,7 +41,7 @@ Wave Noise(const Gesture& gesture, double focus, unsigned seed) {
     double low = 0;
     // A state-variable band-pass filter, in the form that stays stable while its pitch moves.
     return Shape(gesture, [&](double pitch) {
-        const double white = 2.0 * random() / random.max() - 1;
+        const double white = 2.0 * random() / std::minstd_rand::max() - 1;
         const double gain = std::tan(pitch / 2);
         const double passed = (band + gain * (white - low)) / (1 + gain * (gain + 1 / focus));
         band = 2 * passed - band;

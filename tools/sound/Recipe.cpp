@@ -77,7 +77,7 @@ Wave Strike(pugi::xml_node layer, double detune, unsigned seed) {
 Wave Strikes(pugi::xml_node layer) {
     std::minstd_rand random;
     const double scatter = layer.attribute("scatter").as_double();
-    const auto chance = [&] { return scatter * random() / random.max(); };
+    const auto chance = [&] { return scatter * random() / std::minstd_rand::max(); };
     Wave wave;
     for (int i = 0; i < layer.attribute("times").as_int(1); ++i) {
         const double start = (i + chance()) * layer.attribute("every").as_double();
