@@ -158,10 +158,6 @@ bool PressedThisFrame() {
     return state.pressedThisFrame;
 }
 
-bool ReleasedThisFrame() {
-    return state.releasedThisFrame;
-}
-
 Ref<Object> HitTest(Vec2 position) {
     Object* topmost = nullptr;
     Canvas::VisitInOrder([&](Object& object, const DrawState& place) {

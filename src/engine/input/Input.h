@@ -63,7 +63,6 @@ void PressKey(Key key);
 Vec2 PointerPosition();
 bool PointerHeld();
 bool PressedThisFrame();
-bool ReleasedThisFrame();
 
 /// The topmost object that takes hits at that point, or none.
 Ref<Object> HitTest(Vec2 position);

@@ -156,11 +156,6 @@ void Delete(std::string_view key) {
     }
 }
 
-void DeleteAll() {
-    Loaded().values.clear();
-    store->changed = true;
-}
-
 void Save() {
     if (!store || !store->changed || store->file.empty()) {
         return;

@@ -17,7 +17,6 @@ void SetString(std::string_view key, std::string_view value);
 
 bool HasKey(std::string_view key);
 void Delete(std::string_view key);
-void DeleteAll();
 
 /// Writes any changes now. A failure is logged, and the changes stay pending.
 void Save();

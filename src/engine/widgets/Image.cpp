@@ -20,12 +20,6 @@ void ReadField(Material& field, std::string_view text, const Binder&) {
     field.glowProperty = text;
 }
 
-void Image::SetNativeSize() {
-    if (sprite) {
-        object->SetSize(sprite->size);
-    }
-}
-
 void Image::Draw(Canvas& canvas, const DrawState& state) const {
     if (!sprite && !solid) {
         return;

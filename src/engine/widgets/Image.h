@@ -45,9 +45,6 @@ public:
     std::string hide;
     Material material;
 
-    /// Gives the object the sprite's own size.
-    void SetNativeSize();
-
     void Draw(Canvas& canvas, const DrawState& state) const override;
 };
 
