@@ -39,11 +39,11 @@ TEST_F(Clock, StampsRoundTowardZeroAndWrapBeforeTheEpoch) {
 }
 
 TEST_F(Clock, KnowsTheCalendar) {
-    const DateTime time = DateTime(2023, 12, 31, 2, 3, 4).AddMonths(2);
+    const DateTime time(2024, 2, 29, 2, 3, 4);
     EXPECT_EQ(std::tuple(time.Year(), time.Month(), time.Day(), time.Hour(), time.Minute(), time.Second()),
               std::tuple(2024, 2, 29, 2, 3, 4));
-    EXPECT_EQ(time.DayOfWeek(), 4);
-    EXPECT_EQ(time.AddDays(1).Date(), DateTime(2024, 3, 1));
+    constexpr int64_t ToMidnight = 86'400 - (2 * 3600 + 3 * 60 + 4);
+    EXPECT_EQ(time.AddSeconds(ToMidnight), DateTime(2024, 3, 1));
     EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
 }
 

@@ -1,6 +1,5 @@
 #include "framework/core/DateTime.h"
 
-#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -23,12 +22,8 @@ void RequireWithin(int64_t value, int64_t min, int64_t max) {
     }
 }
 
-chrono::sys_days DayOf(int64_t ticks) {
-    return FirstDay + chrono::days(ticks / TicksPerDay);
-}
-
 chrono::year_month_day CalendarOf(int64_t ticks) {
-    return DayOf(ticks);
+    return FirstDay + chrono::days(ticks / TicksPerDay);
 }
 
 }  // namespace
@@ -76,29 +71,9 @@ int DateTime::Second() const {
     return static_cast<int>(ticks % TicksPerMinute / TicksPerSecond);
 }
 
-int DateTime::DayOfWeek() const {
-    return static_cast<int>(chrono::weekday(DayOf(ticks)).c_encoding());
-}
-
-DateTime DateTime::Date() const {
-    return DateTime(ticks - ticks % TicksPerDay);
-}
-
 DateTime DateTime::AddSeconds(int64_t seconds) const {
     RequireWithin(seconds, -TickLimit / TicksPerSecond, TickLimit / TicksPerSecond);
     return DateTime(ticks + seconds * TicksPerSecond);
-}
-
-DateTime DateTime::AddDays(int days) const {
-    return AddSeconds(days * (TicksPerDay / TicksPerSecond));
-}
-
-DateTime DateTime::AddMonths(int months) const {
-    const int64_t monthIndex = int64_t{Year()} * MonthsPerYear + (Month() - 1) + months;
-    const auto year = static_cast<int>(monthIndex / MonthsPerYear);
-    const auto month = static_cast<int>(monthIndex % MonthsPerYear) + 1;
-    const DateTime date(year, month, std::min(Day(), DaysInMonth(year, month)));
-    return DateTime(date.ticks + ticks % TicksPerDay);
 }
 
 }  // namespace Zarn

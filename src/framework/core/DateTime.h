@@ -24,15 +24,8 @@ public:
     int Hour() const;
     int Minute() const;
     int Second() const;
-    /// 0 for Sunday to 6 for Saturday.
-    int DayOfWeek() const;
-    /// 00:00 of the same day.
-    DateTime Date() const;
 
     DateTime AddSeconds(int64_t seconds) const;
-    DateTime AddDays(int days) const;
-    /// A day that the new month lacks becomes its last.
-    DateTime AddMonths(int months) const;
 
     auto operator<=>(const DateTime&) const = default;
 
