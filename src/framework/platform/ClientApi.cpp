@@ -90,14 +90,16 @@ Engine::HttpForm ClientForm(const Engine::HttpForm& fields = {}) {
     return form;
 }
 
-CheckVersionData ReadVersionReply(const Text& error, const std::string& body) {
+/// The reply, or one with that result that says why there is none: the reader's message follows `unreadable`.
+template <class Reply>
+Reply ReadReply(const Text& error, const std::string& body, const char* failedResult, const char* unreadable) {
     if (error) {
-        return {"error", NetworkFailure};
+        return {failedResult, NetworkFailure};
     }
     try {
-        return Zarn::FromJson<CheckVersionData>(body);
+        return Zarn::FromJson<Reply>(body);
     } catch (const Zarn::Error& failure) {
-        return {"error", UnreadableVersionReply + std::string(failure.what())};
+        return {failedResult, unreadable + std::string(failure.what())};
     }
 }
 
@@ -119,17 +121,6 @@ GetServerListData ReadServerListReply(const std::string& body) {
         return Zarn::FromJson<GetServerListData>(body);
     } catch (const Zarn::Error&) {
         return {std::nullopt, 0};
-    }
-}
-
-CouponData ReadCouponReply(const Text& error, const std::string& body) {
-    if (error) {
-        return {"False", NetworkFailure};
-    }
-    try {
-        return Zarn::FromJson<CouponData>(body);
-    } catch (const Zarn::Error& failure) {
-        return {"False", UnreadableCouponReply + std::string(failure.what())};
     }
 }
 
@@ -195,7 +186,7 @@ void CheckVersion(const Zarn::ListenerOwner* owner, CheckVersionCallback callbac
         return;
     }
     ExecuteWebRequest(owner, Config().Url, ClientForm(), [callback](const Text& error, const std::string& body) {
-        const CheckVersionData reply = ReadVersionReply(error, body);
+        const CheckVersionData reply = ReadReply<CheckVersionData>(error, body, "error", UnreadableVersionReply);
         if (reply.Result == "pass") {
             state.enterUrl = reply.Url;
             FillIfEmpty(state.enterUrl, Config().Url.substr(0, Config().Url.rfind('/')));
@@ -242,7 +233,7 @@ void Coupon(const Zarn::ListenerOwner* owner, const std::string& giftCode, Coupo
                                 {"roleName", platform.GetValue("AvatarName")},
                                 {"serverId", platform.GetValue("ServerId")}};
     ExecuteWebRequest(owner, Config().CouponUrl, form, [callback](const Text& error, const std::string& body) {
-        const CouponData reply = ReadCouponReply(error, body);
+        const CouponData reply = ReadReply<CouponData>(error, body, "False", UnreadableCouponReply);
         callback(reply.Result, reply.Msg);
     });
 }
