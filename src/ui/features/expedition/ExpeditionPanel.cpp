@@ -122,7 +122,7 @@ void ExpeditionPanel::ShowIdle() {
     route->Show(ExpeditionConfig);
     teams->Release();
     _chuZhengTime->text = DurationText(ExpeditionConfig.ExpedTime);
-    _jinDu->text = "0";
+    _jinDu->text = std::string("0");  // Assigning the literal trips a false -Wrestrict in g++ 12.
     progressBar->SetValue(0);
     BuNengFight();
 }
