@@ -326,11 +326,13 @@ def measure_clean_build(args, figures):
         subprocess.run(["cmake", "--preset", "default", "-B", folder], cwd=args.project, env=env, check=True,
                        stdout=subprocess.DEVNULL)
         start = time.monotonic()
-        subprocess.run(["cmake", "--build", folder, "--parallel", "8", "--target", "tessk", "baked"], env=env,
-                       check=True, stdout=subprocess.DEVNULL)
+        built = subprocess.run(["cmake", "--build", folder, "--parallel", "8", "--target", "tessk", "baked"],
+                               env=env, check=True, stdout=subprocess.PIPE, text=True).stdout
         minutes = (time.monotonic() - start) / 60
+    steps = [line.split("]")[0] + "]" for line in built.splitlines() if line.startswith("[")]
     figures.add("clean build of the game with its assets, 8 jobs, no cache",
-                f"{minutes:.1f} min (before: {before}; after: {machine_load()})", "5 min", minutes <= 5)
+                f"{minutes:.1f} min, {steps[-1] if steps else 'no'} steps (before: {before}; after: {machine_load()})",
+                "5 min", minutes <= 5)
 
 
 FIGURES = {

@@ -275,9 +275,8 @@ void Hour(double gameSeconds, int drawEvery) {
         }
         nextSample = (session.FrameCount() / minute + 1) * minute;
         const Memory memory = ReadMemory();
-        std::cout << fmt::format("minute {:.0f}: resident {:.1f} MiB, peak {:.1f} MiB, {:.0f} s of real time",
-                                 static_cast<double>(session.FrameCount()) / static_cast<double>(minute),
-                                 memory.residentMiB, memory.peakMiB,
+        std::cout << fmt::format("minute {}: resident {:.1f} MiB, peak {:.1f} MiB, {:.0f} s of real time",
+                                 session.FrameCount() / minute, memory.residentMiB, memory.peakMiB,
                                  std::chrono::duration<double>(Clock::now() - start).count())
                   << std::endl;
     };

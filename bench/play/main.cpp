@@ -1,13 +1,28 @@
 // Measures the game in play, in a real window: frame times, the longest frames, memory over a long session, and the
 // driver's speed. See bench/README.md.
 
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "Scenarios.h"
 #include "engine/services/Log.h"
 
+namespace {
+
+/// The same as the game's own settings, so that memory comes and goes as it does in play.
+void TuneAllocator() {
+    constexpr int Arenas = 2;
+    constexpr int SmallestMappedBlock = 256 * 1024;
+    mallopt(M_ARENA_MAX, Arenas);
+    mallopt(M_MMAP_THRESHOLD, SmallestMappedBlock);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    TuneAllocator();
     constexpr double HourSeconds = 3600;
     constexpr int HourDrawEvery = 4;
     constexpr double SpeedSeconds = 600;
