@@ -38,8 +38,17 @@ void Add(std::vector<Rect>& damage, Rect rect) {
 }  // namespace
 
 bool Footprint::operator==(const Footprint& other) const {
-    return bounds == other.bounds && rasterExtent == other.rasterExtent && exact == other.exact &&
-           opacity == other.opacity && maskDepth == other.maskDepth && *item == *other.item;
+    if (rasterExtent != other.rasterExtent || exact != other.exact || opacity != other.opacity ||
+        maskDepth != other.maskDepth) {
+        return false;
+    }
+    if (!exact) {
+        return bounds == other.bounds && *item == *other.item;
+    }
+    // Copied pixel for pixel to a whole pixel, it looks the same until it has moved by a whole pixel: a slow drift
+    // leaves most frames as they were.
+    return snapped == other.snapped && size == other.size && clip == other.clip && item->what == other.item->what &&
+           item->tint == other.item->tint;
 }
 
 std::vector<Rect> FindDamage(const std::vector<Footprint>& before, const std::vector<Footprint>& after) {

@@ -15,6 +15,10 @@ struct Footprint {
     bool exact = false;
     float opacity = 1;
     size_t maskDepth = 0;
+    /// Where an exact raster went, on whole pixels, and the pixels that it was clipped to.
+    Transform snapped;
+    Vec2 size;
+    Rect clip;
 
     bool operator==(const Footprint& other) const;
 };

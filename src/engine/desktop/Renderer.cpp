@@ -183,7 +183,8 @@ std::vector<Footprint> Renderer::Resolve(std::vector<Stroke>& strokes) {
         maskDepth += As<BeginMask>(stroke.item) ? 1 : 0;
         maskDepth -= As<EndMask>(stroke.item) ? 1 : 0;
         footprints.push_back({stroke.bounds, stroke.item, raster ? raster->extent : Vec2{}, exact,
-                              artwork ? artwork->opacity : 1, maskDepth});
+                              artwork ? artwork->opacity : 1, maskDepth, stroke.place.toScreen, stroke.place.size,
+                              stroke.clip});
     }
     return footprints;
 }

@@ -147,6 +147,15 @@ TEST_F(RendererTest, AnUnchangedPictureIsNotDrawnAgain) {
     image->anchoredPosition.x = 10;
     EXPECT_TRUE(window.Present(Canvas::DrawScene()));
     EXPECT_FALSE(window.Present(Canvas::DrawScene()));
+
+    // A fifth of a pixel leaves it on the same whole pixels; the window must then show what a new picture would.
+    image->anchoredPosition.x = 10.4f;
+    EXPECT_FALSE(window.Present(Canvas::DrawScene()));
+    const Desktop::Bitmap kept = window.Pixels();
+    Shoot();
+    EXPECT_EQ(kept.pixels, shot.pixels);
+    image->anchoredPosition.x = 12;
+    EXPECT_TRUE(window.Present(Canvas::DrawScene()));
 }
 
 TEST_F(RendererTest, ABrokenPictureIsOneFault) {
