@@ -269,11 +269,12 @@ def measure_hour(args, figures):
             words = line.replace(",", "").split()
             samples.append((float(words[1].rstrip(":")), float(words[3]), float(words[6])))
     minutes, resident, peak = samples[-1]
-    # Growth over the last half, against the half before it.
-    half = [rss for minute, rss, _ in samples if minute >= minutes / 2]
-    growth = (half[-1] - half[0]) / max(1.0, minutes / 2) * 60
+    # The trend of the second half, fitted to all its samples: a single reading moves by several MiB as pictures come
+    # and go.
+    half = [(minute, rss) for minute, rss, _ in samples if minute >= minutes / 2]
+    growth = statistics.linear_regression(*zip(*half)).slope * 60 if len(half) > 1 else 0.0
     figures.add(f"memory after {minutes:.0f} minutes of play (driven, 1 frame in 4 drawn)",
-                f"peak {peak:.0f} MiB, resident {resident:.0f} MiB, last half {growth:+.1f} MiB an hour",
+                f"peak {peak:.0f} MiB, resident {resident:.0f} MiB, second half's trend {growth:+.1f} MiB an hour",
                 "300 MiB, no longer growing", peak <= 300 and growth < 5)
 
 
