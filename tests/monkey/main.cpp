@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <deque>
 #include <fstream>
 
@@ -15,6 +16,17 @@ constexpr size_t JournalLinesShown = 40;
 /// Real time for a whole run, beyond which it is taken to hang.
 constexpr unsigned HangSeconds = 60;
 constexpr unsigned ActionsPerHangSecond = 2;
+
+/// The number of the action that a journal line notes, or 0. A failed run has taken fewer than it was given.
+int ActionNumber(std::string_view line) {
+    const size_t start = line.find_first_not_of(' ');
+    if (start == line.npos) {
+        return 0;
+    }
+    int number = 0;
+    const auto [end, error] = std::from_chars(line.data() + start, line.data() + line.size(), number);
+    return error == std::errc() && end != line.data() + line.size() && *end == ' ' ? number : 0;
+}
 
 struct Plan {
     uint64_t seed = 0;
@@ -65,7 +77,7 @@ public:
             AwaitOne();
         }
         coverage.Print();
-        fmt::print("{} of {} runs passed: {} actions\n", passed, plan.runs, passed * plan.actions);
+        fmt::print("{} of {} runs passed; {} actions were taken\n", passed, plan.runs, actionsTaken);
         return passed == plan.runs;
     }
 
@@ -86,15 +98,18 @@ private:
         int status = 0;
         const uint64_t seed = seedsByProcess.extract(wait(&status)).mapped();
         std::deque<std::string> lastLines;
+        int lastAction = 0;
         std::ifstream journal(plan.FileOf(seed, "log"));
         for (std::string line; getline(journal, line);) {
             coverage.Read(line);
+            lastAction = std::max(lastAction, ActionNumber(line));
             lastLines.push_back(line);
             // A sanitizer's report is shown whole.
             if (lastLines.size() > JournalLinesShown && line.find(" tap ") != line.npos) {
                 lastLines.erase(lastLines.begin(), lastLines.end() - JournalLinesShown);
             }
         }
+        actionsTaken += lastAction;
         if (status == 0) {
             ++passed;
             return;
@@ -108,6 +123,7 @@ private:
     std::map<pid_t, uint64_t> seedsByProcess;
     CoverageReport coverage;
     uint64_t passed = 0;
+    uint64_t actionsTaken = 0;
 };
 
 }  // namespace
