@@ -89,8 +89,8 @@ TEST_F(Login, TheBlockedWordsSkipEmptyLinesWhateverTheLineEnds) {
     const PlayerNames names;
     Assets::SetOverlay({});
     EXPECT_EQ(names.Objection("欧冶子"), nullptr) << "an empty word is in every name";
-    EXPECT_EQ(names.Objection("大坏蛋"), GameText::NameIsPingBi);
-    EXPECT_EQ(names.Objection("恶人谷"), GameText::NameIsPingBi);
+    EXPECT_STREQ(names.Objection("大坏蛋"), GameText::NameIsPingBi);
+    EXPECT_STREQ(names.Objection("恶人谷"), GameText::NameIsPingBi);
 }
 
 TEST_F(Login, ASwordGreetsOnlyWithVoicesOn) {
