@@ -81,8 +81,8 @@ TEST_F(ToolkitTest, BackgroundLoadsSkipTargetsThatAreGone) {
     gone->object->Destroy();
     Frames();
     AsyncLoaderManager::defaultInstance()->SetEnabled(true);
+    RunUntil([&] { return kept->sprite.Name() == "story3"; }, "the story picture");
     Frames(2);
-    EXPECT_EQ(kept->sprite.Name(), "story3");
 }
 
 TEST_F(ToolkitTest, SpritesAreFoundAmongIconsAndHeads) {
