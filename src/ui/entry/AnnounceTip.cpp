@@ -74,7 +74,10 @@ void AnnounceTip::Roll() {
     if (y > RolledOutY) {
         ApplyNextMessage();
         y = RollInY;
-    } else if ((y += RollStep) == 0) {
+        return;
+    }
+    y += RollStep;
+    if (y == 0) {
         BeginShowing();
     }
 }

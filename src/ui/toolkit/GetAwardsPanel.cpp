@@ -51,7 +51,7 @@ void GetAwardsPanel::ShowPaymentInfo(const std::string& icon, const std::string&
 }
 
 Ref<Object> GetAwardsPanel::AddCell(const std::string& icon, const std::string& amount, const std::string& name) {
-    const Ref<Object> cell = _awardObj->Copy(_scrollRect->content);
+    Ref<Object> cell = _awardObj->Copy(_scrollRect->content);
     cell->SetActive(true);
     cell->At<Image>("AwardImage")->sprite = Spriter::GetSprite(icon);
     cell->At<Text>("Text")->text = amount;

@@ -4,7 +4,7 @@ namespace PrefabResource {
 namespace {
 
 Ref<Object> Create(const std::string& name, const Ref<Object>& parent) {
-    const Ref<Object> made = Instantiate("Prefab/UI/" + name, parent);
+    Ref<Object> made = Instantiate("Prefab/UI/" + name, parent);
     made->name = name;
     made->scale = {1, 1};
     made->anchorMin = {0, 0};
@@ -16,7 +16,7 @@ Ref<Object> Create(const std::string& name, const Ref<Object>& parent) {
 }  // namespace
 
 Ref<Object> LoadResource(const std::string& name, const Ref<Object>& parent) {
-    const Ref<Object> made = Create(name, parent);
+    Ref<Object> made = Create(name, parent);
     made->SetActive(true);
     return made;
 }

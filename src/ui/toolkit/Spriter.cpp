@@ -82,7 +82,7 @@ Ref<Image> Spriter::LoadSwordImage(const Ref<Object>& cardParent, const std::str
     for (const Ref<Image>& part : portrait->GetAllBelow<Image>(true)) {
         part->hit = raycastTarget;
     }
-    const Ref<Image> image = portrait->At<Image>("Image");
+    Ref<Image> image = portrait->At<Image>("Image");
     image->color = color;
     Current()->copyObjImage = image;
     return image;

@@ -74,6 +74,7 @@ void BattleManager::OnClickDialog() {
 void BattleManager::FadeToResult() {
     BattleUIManager::Current()->imageFadeMask->Fade(WhileAlive([this] {
         std::vector<FighttingResult::Fought> fought;
+        fought.reserve(swords.size());
         for (const Fighter& sword : swords) {
             fought.push_back({Experience::Of(*sword.record), sword.health.max});
         }

@@ -6,7 +6,7 @@
 TEMPLATE_BEHAVIOUR(StageSide, Behaviour, holder, lights, TeXiao, nameText);
 
 Ref<Object> StageSide::LoadSwordImage(const std::string& pose, const std::string& codeName) {
-    const Ref<Object> bust = Instantiate("Prefab/Sword/Portrait", holder->object, {{"code", codeName}, {"pose", pose}});
+    Ref<Object> bust = Instantiate("Prefab/Sword/Portrait", holder->object, {{"code", codeName}, {"pose", pose}});
     bust->name = codeName + pose;
     bust->SetActive(false);
     return bust;
@@ -14,9 +14,8 @@ Ref<Object> StageSide::LoadSwordImage(const std::string& pose, const std::string
 
 Ref<Object> StageSide::LoadDaoGuang(const std::string& codeName) {
     const std::string own = "Particle/KnifeLight_" + codeName;
-    const Ref<Object> light = Engine::TemplateExists(own)
-                                  ? Instantiate(own, lights)
-                                  : Instantiate("Particle/KnifeLight", lights, {{"code", codeName}});
+    Ref<Object> light = Engine::TemplateExists(own) ? Instantiate(own, lights)
+                                                    : Instantiate("Particle/KnifeLight", lights, {{"code", codeName}});
     light->name = "KnifeLight_" + codeName;
     return light;
 }

@@ -8,7 +8,7 @@
 TEMPLATE_BEHAVIOUR(Reward, ZarnBehaviour, MonthlyRewardView, DailyRewardView, Close);
 
 Ref<Reward> Reward::GetReward() {
-    const auto dialog = PrefabResource::Load<Reward>("Reward", MainUI()->dialogView);
+    auto dialog = PrefabResource::Load<Reward>("Reward", MainUI()->dialogView);
     dialog->Close();
     return dialog;
 }

@@ -12,7 +12,7 @@ TEMPLATE_BEHAVIOUR(PaymentView, ZarnBehaviour, tab, FirstPay, PayPanel, StoPanel
                    claimDot, OnSwitchTable, OnFirstPay, OnClose);
 
 Ref<PaymentView> PaymentView::GetView() {
-    const auto view = PrefabResource::Load<PaymentView>("Payment", MainUI()->dialogView);
+    auto view = PrefabResource::Load<PaymentView>("Payment", MainUI()->dialogView);
     view->OnClose();
     return view;
 }

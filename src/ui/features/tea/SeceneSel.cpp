@@ -38,12 +38,14 @@ void SeceneSel::LayOutDots() {
         size.x = std::max(room / static_cast<float>(SceneCount()), size.y);
         first->SetSize(size);
     }
+    // Whole dots either side of the middle one; an even count has one more on the left.
+    const int middle = SceneCount() / 2;
     for (int i = 0; i < SceneCount(); ++i) {
         if (i > 0) {
             lineIndicies.push_back(first->Copy(first->Parent())->Get<LineIndex>());
         }
         const Ref<Object> dot = lineIndicies.back()->object;
-        dot->anchoredPosition.x = (size.x + lineIndexGap) * static_cast<float>(i - SceneCount() / 2);
+        dot->anchoredPosition.x = (size.x + lineIndexGap) * static_cast<float>(i - middle);
         dot->name = std::to_string(GetChatTeaSceneConfig(i)->Index);
     }
 }

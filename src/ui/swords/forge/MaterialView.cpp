@@ -54,7 +54,9 @@ void MaterialView::Generate() {
     const auto columns = static_cast<int>(std::ceil(std::sqrt(geneCount)));
     for (int i = 0; rowTemplate && i < geneCount; ++i) {
         const Ref<Object> row = Instantiate(rowTemplate.path, object);
-        const Vec2 cell{static_cast<float>(i % columns), static_cast<float>(-(i / columns))};
+        const int column = i % columns;
+        const int rowIndex = i / columns;
+        const Vec2 cell{static_cast<float>(column), static_cast<float>(-rowIndex)};
         row->anchoredPosition = FirstRowPlace + cell * (row->Size() + RowGap);
         materialItems.push_back(row->At<MaterialItem>("."));
         materialItems.back()->Generate();

@@ -8,10 +8,12 @@ namespace {
 
 /// Highest first.
 template <class Key>
-std::vector<Guid> SortedBy(std::vector<Item> items, Key key) {
-    std::ranges::stable_sort(items, std::greater(), key);
+std::vector<Guid> SortedBy(const std::vector<Item>& items, Key key) {
+    std::vector<Item> sorted = items;
+    std::ranges::stable_sort(sorted, std::greater(), key);
     std::vector<Guid> guids;
-    for (const Item& item : items) {
+    guids.reserve(sorted.size());
+    for (const Item& item : sorted) {
         guids.push_back(item.data->Uuid);
     }
     return guids;

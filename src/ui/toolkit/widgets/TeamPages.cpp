@@ -33,10 +33,10 @@ void ShowSword(const Ref<Object>& card, Guid member) {
 
 void TeamPages::Fill() {
     teamCount = std::min(Game::Data().GetMaxTeam(), _teamObjList->ChildCount());
-    for (uint16_t team = 0; team < _teamObjList->ChildCount(); ++team) {
+    for (int team = 0; team < _teamObjList->ChildCount(); ++team) {
         Page(team)->SetActive(team < teamCount);
     }
-    for (uint16_t team = 0; team < teamCount; ++team) {
+    for (int team = 0; team < teamCount; ++team) {
         const std::vector<Guid>& members = Game::Data().GetTeam(team);
         for (size_t slot = 0; slot < AVATAR_DATA::TeamSize; ++slot) {
             ShowSword(Page(team)->At(fmt::format("Team/PlayerCard{}", slot)),
@@ -54,7 +54,7 @@ bool TeamPages::IsAway(uint16_t team) {
 }
 
 void TeamPages::ShowAwayMarks() {
-    for (uint16_t team = 0; team < teamCount; ++team) {
+    for (int team = 0; team < teamCount; ++team) {
         Page(team)->At("Fightting")->SetActive(IsAway(team));
     }
 }
