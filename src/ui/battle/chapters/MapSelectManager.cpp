@@ -1,5 +1,7 @@
 #include "ui/battle/chapters/MapSelectManager.h"
 
+#include <compare>
+
 #include "ui/battle/chapters/MapPartPanel.h"
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/toolkit/Screen.h"
@@ -61,10 +63,10 @@ void MapSelectManager::ShowMapInfo() {
         for (uint16_t part = 1; part <= PartCount; ++part) {
             const std::strong_ordering place = CompareWithNewest(map, part);
             const Ref<Button> button = PartButton(map, part);
-            button->interactable = place <= 0;
-            button->At("Passed")->SetActive(place < 0);
-            button->At("Newest")->SetActive(place == 0);
-            button->At("Locked")->SetActive(place > 0);
+            button->interactable = std::is_lteq(place);
+            button->At("Passed")->SetActive(std::is_lt(place));
+            button->At("Newest")->SetActive(std::is_eq(place));
+            button->At("Locked")->SetActive(std::is_gt(place));
         }
     }
 }
@@ -81,7 +83,7 @@ void MapSelectManager::OpenTeamView(uint16_t map, uint16_t part) {
     Preferences::SetInt(PrefKeys::MapIndex, map);
     Preferences::SetInt(PrefKeys::MapPartIndex, part);
     ShowWorld(false);
-    _mapPartPanel->ShowMapLevelInfo(CompareWithNewest(map, part) < 0
+    _mapPartPanel->ShowMapLevelInfo(std::is_lt(CompareWithNewest(map, part))
                                         ? BATTLE_FIELD_DATA::LevelCount
                                         : Require(Game::Data().battleData()).Max_MapLevelIndex);
 }

@@ -20,7 +20,7 @@ Vec2 OnRoad(Vec2 from, Vec2 to, float t) {
 
 /// A visible copy of a pattern, as far from `position` as the pattern is from the centre.
 Ref<Object> Place(const Ref<Object>& pattern, Vec2 position) {
-    const Ref<Object> copy = pattern->Copy(pattern->Parent());
+    Ref<Object> copy = pattern->Copy(pattern->Parent());
     copy->anchoredPosition += position;
     copy->SetActive(true);
     return copy;

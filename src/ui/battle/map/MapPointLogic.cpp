@@ -106,6 +106,7 @@ void MapPointLogic::CalcNextStep() {
         return;
     }
     std::vector<uint32_t> weights;
+    weights.reserve(successors.size());
     for (const int point : successors) {
         weights.push_back(Node(point).Weight);
     }
