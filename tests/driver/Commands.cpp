@@ -36,7 +36,7 @@ std::optional<Number> AsNumber(std::string_view text) {
 /// One command: what is left of its line, and its answer so far.
 struct Call {
     std::string Word() {
-        const std::string word = Rest().substr(0, rest.find_first_of(Blanks));
+        std::string word = Rest().substr(0, rest.find_first_of(Blanks));
         rest = Trimmed(rest.substr(word.size()));
         return word;
     }

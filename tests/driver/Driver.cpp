@@ -126,7 +126,7 @@ void Driver::LoadScene(const std::string& name) {
 }
 
 Ref<Object> Driver::Show(std::string_view templatePath) {
-    const Ref<Object> root = Instantiate(templatePath);
+    Ref<Object> root = Instantiate(templatePath);
     Frames();
     return root;
 }
@@ -148,7 +148,8 @@ void Driver::TapText(std::string_view text) {
     const auto controls = Survey::Controls();
     auto match = std::ranges::find(controls, text, &Survey::Control::text);
     if (match == controls.end()) {
-        match = std::ranges::find_if(controls, [text](const auto& each) { return each.text.find(text) != text.npos; });
+        match = std::ranges::find_if(
+            controls, [text](const auto& each) { return each.text.find(text) != std::string_view::npos; });
     }
     if (match == controls.end()) {
         throw Zarn::Error("no control that says \"{}\" can be reached, only{}", text, ListControls());
@@ -220,7 +221,8 @@ void Driver::Type(std::string_view text) {
 }
 
 bool Driver::Sees(std::string_view text) {
-    return std::ranges::any_of(Survey::Texts(), [text](const auto& each) { return each.text.find(text) != text.npos; });
+    return std::ranges::any_of(Survey::Texts(),
+                               [text](const auto& each) { return each.text.find(text) != std::string_view::npos; });
 }
 
 void Driver::Expect(std::string_view text) {

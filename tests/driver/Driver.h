@@ -33,7 +33,7 @@ public:
         bool window = false;
     };
 
-    explicit Driver(Options options);
+    explicit Driver(Options given);
     ~Driver();
 
     /// Stops early when the game quits.

@@ -134,8 +134,7 @@ Ref<Object> FindBelow(const Object& root, std::string_view pathEnd, bool activeO
         if (activeOnly && !child->ActiveSelf()) {
             continue;
         }
-        if (const Ref<Object> found =
-                EndsWithNames(*child, pathEnd) ? child.get() : FindBelow(*child, pathEnd, activeOnly)) {
+        if (Ref<Object> found = EndsWithNames(*child, pathEnd) ? child.get() : FindBelow(*child, pathEnd, activeOnly)) {
             return found;
         }
     }

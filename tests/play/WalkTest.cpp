@@ -93,7 +93,7 @@ TEST_F(WalkTest, AClearedResourceNodePaysAgain) {
     LoadTheDice(0.599);
     AVATAR_RESOURCE expected = Saved<AVATAR_DATA>().CurRes;
     SetOut(1, 1, 3);
-    PlayUntil([this] { return Sees(GameText::FoundGem); });
+    PlayUntil([] { return Sees(GameText::FoundGem); });
     for (size_t kind = 0; kind < AVATAR_RESOURCE::Kinds; ++kind) {
         expected[kind] += LevelRun::Read().Node().DropRes[kind];
     }
