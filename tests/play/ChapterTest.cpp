@@ -28,7 +28,7 @@ protected:
         Press("LeftButton");
         Seconds(0.5);
         Press("MapPartPanel/FightButton");
-        const std::string answer = Question();
+        std::string answer = Question();
         CanReach("ConfirmPanel/Cancel") ? Cancel() : Confirm();
         return answer;
     }

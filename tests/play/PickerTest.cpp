@@ -46,6 +46,7 @@ protected:
             }
         }
         std::vector<Guid> guids;
+        guids.reserve(byPlace.size());
         for (const auto& [place, uuid] : byPlace) {
             guids.push_back(uuid);
         }

@@ -35,7 +35,7 @@ TEST_F(TutorialTest, ANewPlayerMeetsTheSmithTheSwordsAndTheLeaderAndIsSentToFigh
     }
     for (size_t page = 0; page < GameText::MainTalkerContents2.size(); ++page) {
         Until(GameText::MainTalkerContents2[page]);
-        const std::string speaker = GameText::MainTalkerCardIds1[page];
+        const std::string& speaker = GameText::MainTalkerCardIds1[page];
         const auto left = At<Image>("LeftSword/bigbust_stand/Image");
         const auto right = At<Image>("RightSword/bigbust_stand/Image");
         EXPECT_EQ((page % 2 == 0 ? left : right)->sprite->path, "Portrait/" + speaker + "/bigbust_stand");

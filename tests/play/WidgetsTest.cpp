@@ -13,7 +13,7 @@ protected:
 
     /// A square in the middle of the screen that takes hits.
     static Ref<Object> Pad() {
-        const Ref<Object> pad = Object::Create("Pad");
+        Ref<Object> pad = Object::Create("Pad");
         pad->SetSize({400, 400});
         pad->Add<Image>()->hit = true;
         return pad;
@@ -25,7 +25,7 @@ protected:
         for (int digit = 0; digit < digits; ++digit) {
             Object::Create(std::to_string(digit), view)->SetSize({50, 50});
         }
-        const auto roller = view->Add<NumericRoller>();
+        auto roller = view->Add<NumericRoller>();
         roller->viewRect = view;
         view->SetActive(true);
         return roller;
