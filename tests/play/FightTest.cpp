@@ -154,8 +154,10 @@ TEST_F(FightTest, WoundsAreCarriedByPositionAndTheFallenStayOut) {
     EXPECT_TRUE(IsShown("PlayerCard1/NoFightImage"));
     EXPECT_TRUE(IsShown("PlayerCard2/Sword/Fallen"));
 
+    constexpr int Positions = 4;
     std::vector<std::string> afterFirst;
-    for (int position = 0; position < 4; ++position) {
+    afterFirst.reserve(Positions);
+    for (int position = 0; position < Positions; ++position) {
         afterFirst.push_back(fmt::format("{}/", std::stoi(HealthOf(fmt::format("player{}", position)))));
     }
     OpenFight();

@@ -15,7 +15,7 @@ constexpr uint32_t Sword = 10007;
 class Gifts : public ScreenTest {
 protected:
     static std::shared_ptr<GIFT_DATA> MakeGift(uint32_t itemId, uint32_t count, uint64_t age) {
-        const auto gift = std::make_shared<GIFT_DATA>();
+        auto gift = std::make_shared<GIFT_DATA>();
         gift->Time = StartStamp - age;
         gift->Title = "冶翁的心意";
         gift->Content = "炉边翻出些旧物，匣主拿去用吧。";
@@ -116,7 +116,7 @@ protected:
         Type(code);
         Press("Redeem");
         Wait("ConfirmPanel/Confirm");
-        const std::string answer = Question();
+        std::string answer = Question();
         Confirm();
         return answer;
     }

@@ -412,10 +412,10 @@ const std::vector<Tutorial>& KillTest::Tutorials() {
         {.name = "Healing",
          .flag = SelfPlayerPrefs::IsFirstMoDao,
          .begin =
-             [](KillTest& test) {
+             [](KillTest&) {
                  Players::CreateVeteran();
                  Rewind(SelfPlayerPrefs::IsFirstMoDao);
-                 test.Wound();
+                 Wound();
              },
          .steps = {{"Told",
                     [](KillTest& test) {

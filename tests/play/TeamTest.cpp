@@ -13,6 +13,7 @@ protected:
     /// Puts new swords of these kinds into a team; 0 leaves a position empty.
     static void Recruit(LiveDataServer& records, uint16_t team, const std::array<uint32_t, 5>& kinds) {
         std::vector<Guid> members;
+        members.reserve(kinds.size());
         for (const uint32_t kind : kinds) {
             members.push_back(kind == 0 ? Guid() : records.AddCard(kind)->Uuid);
         }
