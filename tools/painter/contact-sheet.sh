@@ -1,10 +1,13 @@
 #!/bin/bash
-# Redraws docs/portraits.png from a build's baked folder. Needs librsvg2-bin and imagemagick.
+# Redraws docs/portraits.png from a build's baked folder, installing librsvg2-bin and imagemagick if they are missing.
 # Usage: tools/painter/contact-sheet.sh BUILD/data/baked
 set -euo pipefail
 
-portraits=${1:?give the baked folder}/Portrait
-sheet=$(dirname "$0")/../../docs/portraits.png
+portraits=$(readlink -f "${1:?give the baked folder}")/Portrait
+cd "$(dirname "$(readlink -f "$0")")/../.."
+source scripts/setup.sh
+install_packages librsvg2-bin imagemagick
+sheet=docs/portraits.png
 night='#181b2a'
 tiles=$(mktemp -d)
 trap 'rm -r "$tiles"' EXIT
