@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -230,6 +231,22 @@ TEST_F(LocalServer, ACrashOrARealWriteErrorDuringASaveLosesNothing) {
     };
     EXPECT_EXIT(runOutOfRoom(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadFile(save), old);
+}
+
+TEST_F(LocalServer, TheSaveIsItsOwnersAloneWhateverFolderHoldsIt) {
+    namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    const mode_t umaskWas = umask(022);
+    fs::permissions(folder.path, fs::perms::all);
+    Operate();
+    EXPECT_EQ(modeOf(save), fs::perms::owner_read | fs::perms::owner_write);
+    for (const fs::path& open : {save, fs::path(save) += ".tmp"}) {
+        WriteFile(open, "[]");
+        fs::permissions(open, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    }
+    Operate();
+    EXPECT_EQ(modeOf(save), fs::perms::owner_read | fs::perms::owner_write);
+    umask(umaskWas);
 }
 
 TEST_F(LocalServer, CallsAndRegistrationsAreChecked) {
