@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
+#include <random>
 
 #include "engine/services/Files.h"
 #include "engine/services/WallClock.h"
@@ -11,6 +15,7 @@
 #include "framework/client/GameLocalServer.h"
 #include "support/ClientFolders.h"
 #include "support/ErrorOf.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -28,6 +33,12 @@ struct IScript {
 };
 BOOST_DESCRIBE_STRUCT(IScript, (), (Run))
 
+/// A client interface that only hears.
+struct IHear {
+    void Hear(Guid) {}
+};
+BOOST_DESCRIBE_STRUCT(IHear, (), (Hear))
+
 constexpr WriteStep AllSteps[] = {WriteStep::Create, WriteStep::Write, WriteStep::Check, WriteStep::Sync,
                                   WriteStep::Rename};
 
@@ -38,6 +49,7 @@ protected:
         server.AddType(RecordTypeOf<ITEM>());
         context.RegisterServerApi<IScript>(script);
         client.LiveData().RegisterLiveObject(RecordTypeOf<ITEM>());
+        client.RegisterClientApi<IHear>(hear);
         client.InitializeComponents();
         client.LoginResult.AddListener(nullptr, [this](const Text& error) { logins.push_back(error); });
         client.CallReceived.AddListener(nullptr, [this](const std::string& name, const Arguments& args) {
@@ -70,6 +82,7 @@ protected:
     GameLocalServer& server = Connect(client);
     UserContext& context = server.UserContext();
     IScript script;
+    IHear hear;
     std::vector<Text> logins;
     std::vector<std::string> pushes;
 };
@@ -182,7 +195,9 @@ TEST_F(LocalServer, ASaveThatIsNotLoadedIsNeverOverwritten) {
     EXPECT_EQ(ReadFile(save), "[ ]");
 }
 
-TEST_F(LocalServer, AFailureAtAnyStepOfASaveLosesNothing) {
+TEST_F(LocalServer, AFailureAtAnyStepOfASaveLosesNothingAndShowsNothingUntilASaveIsWritten) {
+    int failures = 0;
+    server.SaveFailed.AddListener(nullptr, [&] { ++failures; });
     Operate([&] { Add(1); });
     const std::string old = ReadFile(save);
     std::vector<WriteHook> faults;
@@ -198,17 +213,168 @@ TEST_F(LocalServer, AFailureAtAnyStepOfASaveLosesNothing) {
             resize_file(temporary, 10);
         }
     });
+    pushes.clear();
     uint64_t id = 1;
     for (const WriteHook& fault : faults) {
         SetWriteHook(fault);
-        EXPECT_ANY_THROW(Operate([&] { Add(++id); }));
+        Operate([&] {
+            Add(++id);
+            context.ServerProxy.SendData("Hear", {ToValue(Guid{0, 100 + id})});
+        });
         EXPECT_EQ(ReadFile(save), old);
         EXPECT_FALSE(exists(folder.path / "save.json.tmp"));
+        EXPECT_THAT(pushes, IsEmpty());
+        EXPECT_EQ(server.GetQueueSize(), 1);
+        EXPECT_TRUE(server.SaveError());
     }
+    EXPECT_EQ(failures, std::ssize(faults));
+    server.ProcessMessage();
+    server.Retry();
+    EXPECT_EQ(failures, std::ssize(faults) + 2);
+    EXPECT_EQ(ReadFile(save), old);
+
     SetWriteHook({});
-    Operate();
+    server.Retry();
+    EXPECT_EQ(server.GetQueueSize(), 0);
+    EXPECT_FALSE(server.SaveError());
+    server.ProcessMessage();
+    EXPECT_EQ(failures, std::ssize(faults) + 2);
+    EXPECT_EQ(ReadFile(save), GameLocalServer::FormatSave(context.GetAllLiveObject()));
+    std::vector<std::string> heard;
+    for (uint64_t held = 2; held <= id; ++held) {
+        heard.push_back("Hear " + std::to_string(100 + held));
+    }
+    for (uint64_t held = 2; held <= id; ++held) {
+        heard.push_back("Sync_New " + std::to_string(held));
+    }
+    EXPECT_EQ(pushes, heard);
     client.Login("", "");
     EXPECT_EQ(context.GetAllLiveObject().Size(), id);
+}
+
+TEST_F(LocalServer, AnOperationAfterAFailedSaveWritesEverythingAndThenSaysEverything) {
+    SetWriteHook([](WriteStep, const auto&) { throw Error("the disk is full"); });
+    Operate([&] { Add(1); });
+    SetWriteHook({});
+    Operate([&] { Add(2); });
+    EXPECT_THAT(pushes, ElementsAre("Sync_New 1", "Sync_New 2"));
+    EXPECT_FALSE(server.SaveError());
+    client.Login("", "");
+    EXPECT_EQ(context.GetAllLiveObject().Size(), 2u);
+}
+
+TEST_F(LocalServer, TheTextKeptOfEachRecordAlwaysMakesTheSaveOfAWholeSerialisation) {
+    std::mt19937 random(5);
+    const auto draw = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    std::vector<uint64_t> held;
+    uint64_t next = 1;
+    for (int step = 0; step < 400 && !HasFailure(); ++step) {
+        const bool failing = draw(10) == 0;
+        if (failing) {
+            SetWriteHook([](WriteStep, const auto&) { throw Error("the disk is full"); });
+        }
+        Operate([&] {
+            for (int change = draw(4); change >= 0; --change) {
+                const int what = held.empty() ? 0 : draw(4);
+                const size_t which = held.empty() ? 0 : static_cast<size_t>(draw(static_cast<int>(held.size())));
+                if (what == 0) {
+                    held.push_back(next);
+                    Add(next++)->Count = static_cast<uint32_t>(draw(1000));
+                } else if (what == 1) {
+                    context.RemoveObject(Held(held[which]));
+                    held.erase(held.begin() + static_cast<ptrdiff_t>(which));
+                } else {
+                    const auto item = Held(held[which]);
+                    item->Count = static_cast<uint32_t>(draw(1000));
+                    item->Name = draw(2) ? Text("欧\"冶\n" + std::to_string(draw(100))) : std::nullopt;
+                    context.DirtyObject(*item);
+                }
+            }
+        });
+        if (failing) {
+            SetWriteHook({});
+            if (draw(2)) {
+                server.Retry();
+            }
+        }
+        if (!server.SaveError()) {
+            ASSERT_EQ(ReadFile(save), GameLocalServer::FormatSave(context.GetAllLiveObject())) << "step " << step;
+        }
+    }
+    client.Login("", "");
+    EXPECT_EQ(context.GetAllLiveObject().Size(), held.size());
+}
+
+/// A tmpfs of 64 KiB mounted over a folder for as long as it lives, to be filled. Only root may mount.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::filesystem::path& where) : path(where) {
+        std::filesystem::create_directories(path);
+        mounted = geteuid() == 0 && mount("tmpfs", path.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) {
+            umount2(path.c_str(), MNT_DETACH);
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    /// Fills what room is left with one file.
+    void Fill() const {
+        const std::string block(4096, 'x');
+        std::ofstream filler(path / "filler", std::ios::binary);
+        while (filler.write(block.data(), std::ssize(block))) {
+        }
+    }
+    void Empty() const { std::filesystem::remove(path / "filler"); }
+
+    const std::filesystem::path path;
+    bool mounted = false;
+};
+
+TEST_F(LocalServer, AFullDiskHoldsTheGameBackUntilASaveIsWritten) {
+    const SmallDisk disk(folder.path / "disk");
+    if (!disk.mounted) {
+        GTEST_SKIP() << "mounting a small disk needs root";
+    }
+    server.SetDataPath(disk.path / "save.json");
+    Operate([&] { Add(1); });
+    pushes.clear();
+    const std::string old = ReadFile(server.SaveFile());
+    disk.Fill();
+    Operate([&] { Add(2)->Name = std::string(200, 'x'); });
+    EXPECT_THAT(server.SaveError().value_or(""), HasSubstr("No space left"));
+    server.Retry();
+    EXPECT_THAT(pushes, IsEmpty());
+    EXPECT_EQ(ReadFile(server.SaveFile()), old);
+    disk.Empty();
+    server.Retry();
+    EXPECT_FALSE(server.SaveError());
+    EXPECT_THAT(pushes, ElementsAre("Sync_New 2"));
+    EXPECT_EQ(ReadFile(server.SaveFile()), GameLocalServer::FormatSave(context.GetAllLiveObject()));
+}
+
+TEST_F(LocalServer, AFolderMadeReadOnlyAfterTheLoginHoldsTheGameBackUntilASaveIsWritten) {
+    client.Login("", "");
+    Operate([&] { Add(1); });
+    pushes.clear();
+    const std::string old = ReadFile(save);
+    {
+        const ReadOnlyFolder readOnly(folder.path);
+        if (!readOnly.Holds()) {
+            GTEST_SKIP() << "the folder could not be made read-only";
+        }
+        Operate([&] { Add(2); });
+        EXPECT_THAT(server.SaveError().value_or(""), HasSubstr("cannot create " + save.string()));
+        server.Retry();
+        EXPECT_THAT(pushes, IsEmpty());
+        EXPECT_EQ(ReadFile(save), old);
+    }
+    server.Retry();
+    EXPECT_FALSE(server.SaveError());
+    EXPECT_THAT(pushes, ElementsAre("Sync_New 2"));
+    EXPECT_EQ(ReadFile(save), GameLocalServer::FormatSave(context.GetAllLiveObject()));
 }
 
 TEST_F(LocalServer, ACrashOrARealWriteErrorDuringASaveLosesNothing) {
@@ -226,10 +392,27 @@ TEST_F(LocalServer, ACrashOrARealWriteErrorDuringASaveLosesNothing) {
         const rlimit limit{old.size() / 2, old.size() / 2};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(ErrorOf([&] { Operate(); }).starts_with("cannot write") ? 0 : 1);
+        Operate();
+        _exit(server.SaveError().value_or("").starts_with("cannot write") ? 0 : 1);
     };
     EXPECT_EXIT(runOutOfRoom(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadFile(save), old);
+}
+
+TEST_F(LocalServer, TheSaveIsItsOwnersAloneWhateverFolderHoldsIt) {
+    namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    const mode_t umaskWas = umask(022);
+    fs::permissions(folder.path, fs::perms::all);
+    Operate();
+    EXPECT_EQ(modeOf(save), fs::perms::owner_read | fs::perms::owner_write);
+    for (const fs::path& open : {save, fs::path(save) += ".tmp"}) {
+        WriteFile(open, "[]");
+        fs::permissions(open, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    }
+    Operate();
+    EXPECT_EQ(modeOf(save), fs::perms::owner_read | fs::perms::owner_write);
+    umask(umaskWas);
 }
 
 TEST_F(LocalServer, CallsAndRegistrationsAreChecked) {

@@ -1,4 +1,5 @@
 #include "play/ScreenTest.h"
+#include "support/ReadOnlyFolder.h"
 #include "ui/battle/BattleUIManager.h"
 #include "ui/battle/LevelRun.h"
 
@@ -264,6 +265,28 @@ TEST_F(FightTest, ADropThatIsNoSwordGoesOnToTheResult) {
     Fight(FirstNode, {.swordLevel = 10, .gems = 0});
     PlayToResult();
     EXPECT_EQ(AllSaved<GEM_DATA>().size(), 1u);
+    EXPECT_TRUE(CanReach("GoButton"));
+}
+
+TEST_F(FightTest, AWinThatCannotBeSavedWaitsUnderTheSaveBoxUntilItIs) {
+    Fight(FirstNode, Strong);
+    const uint32_t wins = Saved<BATTLE_DATA>().PVEShengNum;
+    {
+        const ReadOnlyFolder readOnly(DataDir());
+        if (!readOnly.Holds()) {
+            GTEST_SKIP() << "the data folder could not be made read-only";
+        }
+        PlayUntil("Buttons/Retry");
+        Expect("存档无法读取或写入");
+        Seconds(3);
+        EXPECT_FALSE(CanReach("GoButton") || CanReach("ReturnButton"));
+        EXPECT_TRUE(CanReach("Buttons/Cancel"));
+        EXPECT_EQ(Saved<BATTLE_DATA>().PVEShengNum, wins);
+    }
+    Press("Buttons/Retry");
+    PlayToResult();
+    EXPECT_FALSE(Sees("存档无法读取或写入"));
+    EXPECT_EQ(Saved<BATTLE_DATA>().PVEShengNum, wins + 1);
     EXPECT_TRUE(CanReach("GoButton"));
 }
 

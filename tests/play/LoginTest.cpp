@@ -93,6 +93,16 @@ TEST_F(Login, TheBlockedWordsSkipEmptyLinesWhateverTheLineEnds) {
     EXPECT_STREQ(names.Objection("恶人谷"), GameText::NameIsPingBi);
 }
 
+TEST_F(Login, MarksThatAreNotDrawnAreSpecialCharacters) {
+    const PlayerNames names;
+    for (const char* name : {"欧\u202E冶", "欧冶\u200B", "\u2066欧冶\u2069", "欧\u200D冶", "\uFEFF欧冶", "欧\u3000冶",
+                             "欧\t冶", "欧冶\xFF"}) {
+        EXPECT_STREQ(names.Objection(name), GameText::NameIsHaveKong) << name;
+    }
+    EXPECT_EQ(names.Objection("欧冶子"), nullptr);
+    EXPECT_EQ(PlayerNames::WithoutUnseenMarks("宁\u202E折 不\u200B弯\u2067"), "宁折 不弯");
+}
+
 TEST_F(Login, ASwordGreetsOnlyWithVoicesOn) {
     Sound::SetOn(Sound::Kind::Voice, false);
     Launch();

@@ -1,6 +1,7 @@
 #include "engine/services/Files.h"
 #include "framework/platform/ZarnPlatform.h"
 #include "play/SampleScreenTest.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/game/GameServices.h"
 #include "ui/toolkit/AsyncLoaderManager.h"
 #include "ui/toolkit/DialogView.h"
@@ -218,6 +219,35 @@ TEST_F(MainScreenTest, TheHeartbeatBeatsOnceAMinute) {
     Seconds(1.5);
     EXPECT_EQ(Saved<AVATAR_DATA>().LastOnLineTime, first + 61);
     EXPECT_NE(TextAt("Res/R1"), "0");
+}
+
+TEST_F(MainScreenTest, ASaveThatCannotBeWrittenIsToldOverEveryScreenUntilItIsWritten) {
+    StartAsVeteran({.resources = 0});
+    const std::filesystem::path save = DataDir() / "TesskGameData.json";
+    const std::string saved = Engine::Files::ReadFile(save);
+    {
+        const ReadOnlyFolder readOnly(DataDir());
+        if (!readOnly.Holds()) {
+            GTEST_SKIP() << "the data folder could not be made read-only";
+        }
+        Seconds(62);  // The heartbeat's operation.
+        Until(save.string());
+        Expect("存档无法读取或写入");
+        EXPECT_FALSE(CanReach("FightButton"));
+        EXPECT_EQ(TextAt("Res/R1"), "0") << "what was not saved is shown";
+        Press("Buttons/Retry");
+        Until(save.string());
+        LoadScene("Main");
+        Until(save.string());
+        EXPECT_FALSE(CanReach("FightButton"));
+        EXPECT_TRUE(CanReach("Buttons/Cancel"));
+        EXPECT_EQ(Engine::Files::ReadFile(save), saved);
+    }
+    Press("Buttons/Retry");
+    RunUntil([] { return CanReach("FightButton"); });
+    EXPECT_FALSE(Sees("存档无法读取或写入"));
+    EXPECT_NE(TextAt("Res/R1"), "0");
+    EXPECT_GT(Saved<AVATAR_DATA>().LastOnLineTime, StartStamp);
 }
 
 TEST_F(MainScreenTest, ThePlatformCanSendThePlayerBackToTheLogin) {

@@ -6,6 +6,7 @@
 
 #include "engine/services/Files.h"
 #include "engine/services/Random.h"
+#include "framework/client/GameLocalServer.h"
 #include "framework/core/Codec.h"
 
 #include "rules/RulesTest.h"
@@ -121,6 +122,10 @@ protected:
     /// The save file holds the server's records as they are now.
     void ExpectTheSaveToBeCurrent() {
         std::map<Guid, std::string> saved;
+        if (exists(save) && !threwLast) {
+            EXPECT_EQ(Engine::Files::ReadFile(save), Zarn::GameLocalServer::FormatSave(Context().GetAllLiveObject()))
+                << "the save is not byte for byte what a whole serialisation writes";
+        }
         if (exists(save)) {
             const auto objects =
                 Zarn::FromValue<std::vector<Zarn::UserObject>>(Zarn::ParseJson(Engine::Files::ReadFile(save)));
@@ -145,6 +150,7 @@ protected:
         const auto before = Records(Context());
         Heard();
         const bool threw = !ErrorOf(send).empty();
+        threwLast = threw;
         if (name == "CheckIn" && !threw && Heard().empty()) {
             Push();  // The refusal may have cleared the month.
         }
@@ -173,6 +179,7 @@ protected:
     const std::vector<Operation> operations = AllOperations();
     std::set<std::string> effective;
     int played = 0;
+    bool threwLast = false;
 };
 
 TEST_P(RandomPlayTest, TheClientAndTheSaveAlwaysFollowTheServer) {

@@ -217,7 +217,18 @@ TEST_F(SwordTest, BoughtActionPointsPassFiftyButNeverWrap) {
     server.GetCardData(leader)->CurExecu = 65500;
     Api().FullUpExecu(leader);
     Api().FullUpExecu(leader);
-    EXPECT_EQ(Heard(), "PelvoOnPurchase 101 1 50; push; PelvoOnPurchase 101 1 50; push; " + NoMoney);
+    EXPECT_EQ(Heard(), "PelvoOnPurchase 101 1 50; push; PelvoOnPurchase 101 1 50; push; " + InvalidValue);
+    EXPECT_EQ(Card(leader).CurExecu, 65535);
+}
+
+TEST_F(SwordTest, ActionPointsAtTheirLargestCountAreNotSold) {
+    SetMoney(100);
+    server.GetCardData(leader)->CurExecu = 65535;
+    Push();
+    Api().FullUpExecu(leader);
+    Api().FullUpExecu(leader);
+    EXPECT_EQ(Heard(), InvalidValue + "; " + InvalidValue);
+    EXPECT_EQ(Avatar().Money, 100u);
     EXPECT_EQ(Card(leader).CurExecu, 65535);
 }
 

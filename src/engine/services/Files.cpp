@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr mode_t NewFileMode = 0666;
+/// The game's files are its player's alone, whatever folder holds them.
+constexpr mode_t NewFileMode = 0600;
 constexpr size_t ChunkSize = 64 * 1024;
 
 WriteHook writeHook;
@@ -56,7 +57,8 @@ void WriteAll(const OpenFile& file, std::string_view bytes, const fs::path& path
 void WriteTemporary(const fs::path& temporary, std::string_view bytes) {
     Begin(WriteStep::Create, temporary);
     const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (file.descriptor < 0) {
+    // A temporary file left by an older copy keeps its mode through O_TRUNC.
+    if (file.descriptor < 0 || fchmod(file.descriptor, NewFileMode) != 0) {
         Fail("create", temporary);
     }
     Begin(WriteStep::Write, temporary);

@@ -14,8 +14,9 @@ inline constexpr size_t DefaultSizeLimit = size_t{64} << 20;
 /// Refuses a file of more than `limit` bytes.
 std::string ReadFile(const std::filesystem::path& path, size_t limit = DefaultSizeLimit);
 
-/// Replaces the file through a temporary one beside it, making its folder if need be. Whenever this fails or the
-/// process dies, `path` holds its old bytes or the new ones, whole.
+/// Replaces the file through a temporary one beside it, making its folder if need be; the new file may be read and
+/// written by its owner only. Whenever this fails or the process dies, `path` holds its old bytes or the new ones,
+/// whole.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 enum class WriteStep { Create, Write, Check, Sync, Rename };

@@ -35,10 +35,15 @@ void UserContext::AddObject(std::shared_ptr<LIVE_OBJECT> record) {
     }
     _Data->Add(record->Uuid, record);
     NewObjects.Set(record->Uuid, {});
+    UnsavedObjects.Set(record->Uuid, {});
 }
 
 void UserContext::DirtyObject(const LIVE_OBJECT& record) {
-    if (_Data->Contains(record.Uuid) && !NewObjects.Contains(record.Uuid)) {
+    if (!_Data->Contains(record.Uuid)) {
+        return;
+    }
+    UnsavedObjects.Set(record.Uuid, {});
+    if (!NewObjects.Contains(record.Uuid)) {
         DirtyObjects.Set(record.Uuid, {});
     }
 }
@@ -48,6 +53,7 @@ void UserContext::RemoveObject(std::shared_ptr<LIVE_OBJECT> record) {
     if (!_Data->Remove(uuid)) {
         return;
     }
+    UnsavedObjects.Set(uuid, {});
     DirtyObjects.Remove(uuid);
     if (!NewObjects.Remove(uuid)) {
         RemoveObjects.Set(uuid, {});
@@ -78,8 +84,19 @@ bool UserContext::PushNext() {
     return false;
 }
 
+std::vector<Guid> UserContext::TakeUnsaved() {
+    std::vector<Guid> unsaved;
+    unsaved.reserve(UnsavedObjects.Size());
+    for (const auto& [uuid, mark] : UnsavedObjects) {
+        unsaved.push_back(uuid);
+    }
+    UnsavedObjects.Clear();
+    return unsaved;
+}
+
 void UserContext::LoadData(const std::vector<UserObject>& Objects, const TypeMap& Types) {
     Abandon(*_Data);
+    UnsavedObjects.Clear();
     for (const UserObject& object : Objects) {
         const auto type = Types.find(object.Type);
         if (type == Types.end()) {
@@ -101,6 +118,7 @@ void UserContext::Reset() {
     NewObjects.Clear();
     DirtyObjects.Clear();
     RemoveObjects.Clear();
+    UnsavedObjects.Clear();
 }
 
 uint64_t UserContext::GetServerTime() const {

@@ -71,6 +71,9 @@ public:
         DirtyObjects.Clear();
         RemoveObjects.Clear();
     }
+    /// The records added, changed or removed since the last call, each once: for a writer that keeps the text of what
+    /// did not change. `LoadData` and `Reset` forget them.
+    std::vector<Guid> TakeUnsaved();
     /// Replaces the records by saved ones and marks nothing. A failure keeps those before the failing one.
     void LoadData(const std::vector<UserObject>& Objects, const TypeMap& Types);
     void Reset();
@@ -95,6 +98,7 @@ private:
     Marks NewObjects;
     Marks DirtyObjects;
     Marks RemoveObjects;
+    Marks UnsavedObjects;
     Zarn::ClientDataSyncApi ClientDataSyncApi;
     std::any quests;
 };

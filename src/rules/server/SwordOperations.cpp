@@ -147,7 +147,8 @@ void TesskGameNetworkServerApiImpl::PluginOpenSlot(Guid swordUuid) {
 
 void TesskGameNetworkServerApiImpl::FullUpExecu(Guid swordUuid) {
     const auto card = _dataManager.GetCardData(swordUuid);
-    if (!card) {
+    // At the largest count a refill would add nothing, so it is not sold.
+    if (!card || card->CurExecu == std::numeric_limits<decltype(card->CurExecu)>::max()) {
         return Refuse(NotifyMessage::InvalidValue);
     }
     if (!Buy(PurchaseKind::ActionPoints, Prices::ActionPoints(), "fullupexecu")) {

@@ -49,6 +49,7 @@ void BattleUIManager::OnCreated() {
 void BattleUIManager::OnFirstFrame() {
     Sound::PlayMusic(BattleAudio);
     Game::Client().NetworkError.AddListener(this, &NetErrorBox::OnNetworkError, true);
+    NetErrorBox::ListenForSaveErrors(this);
     Game::Events()._PelvoOnPurchase.AddListener(this, &Analytics::Purchase);
 
     const LevelRun run = LevelRun::Read();

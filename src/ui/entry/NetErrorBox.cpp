@@ -1,5 +1,6 @@
 #include "ui/entry/NetErrorBox.h"
 
+#include "framework/client/GameLocalServer.h"
 #include "ui/toolkit/Screen.h"
 
 TEMPLATE_BEHAVIOUR(NetErrorBox, ZarnBehaviour, msgText, retryBtn, cancelBtn, okBtn);
@@ -29,6 +30,28 @@ void NetErrorBox::ShowBB(const std::string& error, Callback retryAction, Callbac
 void NetErrorBox::OnNetworkError(bool /*retry*/, const std::string& error) {
     ShowBB(
         error, [] { Game::Connection().Retry(); }, World::Quit, [] { Scenes::Load("Login"); });
+}
+
+void NetErrorBox::ShowSaveError(const std::filesystem::path& file, Callback retryAction, Callback cancelAction) {
+    const std::string text = fmt::format(GameText::SaveError, file.string());
+    if (netErrorBox && netErrorBox->object->ActiveSelf() && netErrorBox->msgText->text == text) {
+        return;  // Already up, and its buttons already set.
+    }
+    Show(text, std::move(retryAction), std::move(cancelAction), {});
+}
+
+void NetErrorBox::ListenForSaveErrors(Zarn::IListenerManager* root) {
+    auto* local = Game::Client().GetComponent<Zarn::GameLocalServer>();
+    if (!local) {
+        return;
+    }
+    local->SaveFailed.AddListener(
+        root,
+        [local] {
+            ShowSaveError(
+                local->SaveFile(), [] { Game::Connection().Retry(); }, World::Quit);
+        },
+        true);
 }
 
 void NetErrorBox::Offer(const Ref<Button>& button, Callback action) {

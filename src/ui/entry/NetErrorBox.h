@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "ui/toolkit/ZarnBehaviour.h"
 
 /// The one box for failures of the connection and of the logins. A later failure replaces an earlier one.
@@ -11,6 +13,11 @@ public:
     static void ShowBB(const std::string& error, Callback retryAction, Callback cancelAction, Callback okAction);
     /// The listener of the client's `NetworkError`.
     static void OnNetworkError(bool retry, const std::string& error);
+    /// The box for a save that cannot be read or written, naming the file, with the given actions.
+    static void ShowSaveError(const std::filesystem::path& file, Callback retryAction, Callback cancelAction);
+    /// Has the root screen of a scene keep the save's box up, with retry and quit, for as long as the game's own
+    /// server cannot write the save. Nothing when the game plays online.
+    static void ListenForSaveErrors(Zarn::IListenerManager* root);
 
     void Close() { SetActive(false); }
 

@@ -9,7 +9,8 @@ inline TesskGameClient& Client() {
     return TesskGameClient::Default();
 }
 
-/// The server's operations. Offline, an operation's events and record updates all arrive inside the call.
+/// The server's operations. Offline, an operation's events and record updates all arrive inside the call, unless its
+/// save cannot be written: then they come once a retry has written it.
 inline ITesskGameNetworkServerApi& Server() {
     return Client().TesskGameNetworkServerApi();
 }

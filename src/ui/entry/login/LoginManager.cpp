@@ -33,6 +33,7 @@ void LoginManager::OnCreated() {
         throw std::logic_error("LoginManager already existed");
     }
     currentInstance = this;
+    NetErrorBox::ListenForSaveErrors(this);
     if (!Preferences::HasKey(PrefKeys::PlayStartMp4)) {
         Preferences::SetString(PrefKeys::PlayStartMp4, "true");
     }

@@ -111,8 +111,7 @@ void ServerPanel::Login() {
         }
         Log::Error("{}: {}", local->SaveFile().string(), error.what());
         MaskObj->SetActive(false);
-        NetErrorBox::Show(fmt::format("存档无法读取或写入，文件未作改动：\n{}", local->SaveFile().string()),
-                          LoginManager::Restart, World::Quit, {});
+        NetErrorBox::ShowSaveError(local->SaveFile(), LoginManager::Restart, World::Quit);
     }
 }
 

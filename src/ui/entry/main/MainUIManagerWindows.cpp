@@ -46,6 +46,7 @@ void MainUIManager::ShowAnnouncementView() {
 
 void MainUIManager::ListenForNetworkErrors() {
     Game::Client().NetworkError.AddListener(this, NetErrorBox::OnNetworkError, true);
+    NetErrorBox::ListenForSaveErrors(this);
 }
 
 void MainUIManager::ReportSignIn() {

@@ -1,6 +1,7 @@
 #include "ui/entry/main/PlayerInfoAndSetPanel.h"
 
 #include "framework/platform/ZarnPlatform.h"
+#include "ui/entry/login/PlayerNames.h"
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/toolkit/Screen.h"
 
@@ -80,8 +81,10 @@ void PlayerInfoAndSetPanel::UpdateBattle() {
 }
 
 void PlayerInfoAndSetPanel::OkButtonClick() {
-    if (!InputXuanYanText->Value().empty()) {
-        Game::Server().FightSlogen(InputXuanYanText->Value());
+    const std::string slogan = PlayerNames::WithoutUnseenMarks(InputXuanYanText->Value());
+    InputXuanYanText->SetValue(slogan, Notify::No);
+    if (!slogan.empty()) {
+        Game::Server().FightSlogen(slogan);
         MainUI()->BeginWaitSendMessage();
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/swords/team/TeamSlot.h"
 
+#include <limits>
+
 #include "rules/livedata/Prices.h"
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/swords/pickers/StaminaColor.h"
@@ -64,6 +66,10 @@ void TeamSlot::Welcome() {
 void TeamSlot::OnFillUpExecu() {
     if (CardUuid.IsEmpty() || Game::Content().valueConfig.AddExecu < 1) {
         return;
+    }
+    const std::shared_ptr<CARD_DATA> card = Game::Data().GetCardData(CardUuid);
+    if (!card || card->CurExecu == std::numeric_limits<decltype(card->CurExecu)>::max()) {
+        return;  // The server would refuse: there is no room for more.
     }
     const uint32_t price = Prices::ActionPoints();
     MainUI()->AskToPay(PriceText(GameText::FullUpExecu, price), price, WhileAlive([this, sword = CardUuid] {
