@@ -9,6 +9,7 @@
 #include "engine/desktop/CurlTransport.h"
 #include "engine/desktop/WindowBackend.h"
 #include "engine/services/Folders.h"
+#include "framework/platform/ClientApi.h"
 #include "rules/content/ContentManager.h"
 
 namespace {
@@ -34,6 +35,7 @@ void Play(const Options& options) {
     const DataFolder held(folder);
     Folders::SetPersistent(folder);
     Folders::SetStreaming(options.streamingDir);
+    ClientApi::GetAppInfo();  // Without it the login road cannot even begin.
     Http::SetTransport(Desktop::MakeCurlTransport());
 
     // The content is read while the window opens, which takes longer.

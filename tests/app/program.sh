@@ -32,6 +32,11 @@ fi
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game"
 refuses "OpenGL" env SDL_VIDEODRIVER=dummy "$game"
 [[ $(stat -c %a "$folder") == 700 ]] || fail "others can read the data folder"
+mkdir "$XDG_DATA_HOME/garbled"
+echo '{"OnlineMode":' >"$XDG_DATA_HOME/garbled/ClientConfig.json"
+for streaming in "$XDG_DATA_HOME/nowhere" "$XDG_DATA_HOME/garbled"; do
+    refuses "ClientConfig.json" timeout 20 "$game" --streaming-dir "$streaming"
+done
 
 # Starts the game, and waits until it runs: the first scene sets a preference, so a whole file shows it.
 start() {

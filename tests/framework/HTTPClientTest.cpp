@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/services/Log.h"
 #include "framework/client/Calls.h"
 #include "framework/client/GameClient.h"
 #include "support/ErrorOf.h"
@@ -163,15 +164,47 @@ TEST_F(HttpConnection, ALoginIsAnsweredOnlyByItsOwnReplyAndHoldsCallsBack) {
     EXPECT_THAT(Posted(), ElementsAre("key 1 InFlight", "new 2 Queued", "new 1 Later"));
 }
 
-TEST_F(HttpConnection, AMalformedReplyIsAnErrorAndItsEarlierCallsWait) {
+TEST_F(HttpConnection, AnUnreadableReplyIsAFailedCallAndThePostGoesOutAgain) {
+    LogIn();
+    const std::string unreadable[] = {
+        "1;<html>",
+        "1;{}",
+        "1;" + std::string(100'000, '['),
+        R"(1;[{"Say":["a"]},{"Say":5},{"Say":["lost"]}])",
+        R"(x;[{"GetAvatarResult":5}])",
+        R"(1;[["Say",["a"]]])",
+    };
+    for (const std::string& body : unreadable) {
+        server.Once("/Action", {body});
+    }
+    server.Once("/Action", {R"(1;[{"Say":["b"]}])"});
+    Send(line, "Call");
+    Drain();
+    EXPECT_EQ(errors.size(), std::size(unreadable));
+    for (const std::string& error : errors) {
+        EXPECT_THAT(error, HasSubstr("unreadable reply"));
+    }
+    EXPECT_EQ(Posted(), std::vector<std::string>(std::size(unreadable) + 1, "key 1 Call"));
+    EXPECT_EQ(echo.heard, "b") << "nothing of an unreadable reply is delivered";
+}
+
+TEST_F(HttpConnection, AnUnknownCallIsSkippedLoggedOnceAndTheRestDelivered) {
+    LogIn();
+    const Engine::Log::Capture log;
+    server.On("/Action", {R"(1;[{"Shout":[]},{"Say":["a"]},{"Shout":[1,2]}])"});
+    Send(line, "First");
+    Send(line, "Second");
+    Drain();
+    EXPECT_EQ(echo.heard, "aa");
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_EQ(log.text.find("Shout"), log.text.rfind("Shout")) << log.text;
+    EXPECT_THAT(log.text, HasSubstr("Shout"));
+}
+
+TEST_F(HttpConnection, ACallThatDoesNotFitEndsTheDeliveryAndTheRestWait) {
     LogIn();
     const std::pair<std::string, std::string> cases[] = {
-        {"1;<html>", "malformed JSON"},
-        {"1;{}", "expected Array"},
-        {"1;" + std::string(100'000, '['), "nested deeper"},
-        {R"(1;[{"Say":["a"]},{"Say":5},{"Say":["lost"]}])", "invalid data"},
-        {R"(1;[{"Shout":[]},{"Say":[]},{"Say":[{}]},{"Say":["b"]}])", "method <Shout> not found"},
-        {"1;[]", "method <Say> param count not match"},
+        {R"(1;[{"Say":[]},{"Say":[{}]},{"Say":["b"]}])", "method <Say> param count not match"},
         {"1;[]", "expected a text"},
     };
     for (const auto& [body, error] : cases) {
@@ -180,10 +213,10 @@ TEST_F(HttpConnection, AMalformedReplyIsAnErrorAndItsEarlierCallsWait) {
         EXPECT_THAT(ErrorOf([&] { Drain(); }), HasSubstr(error));
         EXPECT_EQ(line.GetQueueSize(), 0);
     }
-    EXPECT_EQ(echo.heard, "a");
+    EXPECT_EQ(echo.heard, "");
     Send(line, "Call");
     Drain();
-    EXPECT_EQ(echo.heard, "ab");
+    EXPECT_EQ(echo.heard, "b");
 }
 
 TEST_F(HttpConnection, OnlyAnEmptySessionIsLoggedOut) {

@@ -240,9 +240,7 @@ TEST_F(OnlineLogin, TheServerListSelectsTheLastServerOrSaysThatItFailed) {
         GameServices::ServerListPath,
         {R"({"ServerList":[{"ServerIndex":7,"ServerName":"甲","ServerLoad":3},{"ServerIndex":8,"ServerName":"乙"}],"LastServer":1})"});
     Launch();
-    Answer(GameText::NetworkError, "ConfirmBox/Confirm");
-
-    Launch();
+    Answer(GameText::NetworkError, "Buttons/Retry");
     Until("繁忙");
     EXPECT_EQ(TextAt("Last/Name"), "乙");
     EXPECT_TRUE(IsShown("Last/Selected"));
@@ -250,6 +248,42 @@ TEST_F(OnlineLogin, TheServerListSelectsTheLastServerOrSaysThatItFailed) {
     EXPECT_FALSE(IsShown("Last/Selected"));
     Press("ServerPanel/OkButton");
     EXPECT_EQ(ZarnPlatform::defaultInstance().GetValue("ServerId"), "7");
+}
+
+TEST_F(OnlineLogin, AReplyThatTheRoadDoesNotKnowOffersRetryAndQuit) {
+    const std::pair<const char*, std::string> replies[] = {
+        {GameServices::VersionPath, R"({"Result":"later"})"},
+        {GameServices::VersionPath, R"({"Result":5})"},
+        {GameServices::VersionPath, R"({})"},
+        {GameServices::AuthPath, R"({"Result":"maybe","Token":"x"})"},
+        {GameServices::AuthPath, R"({"Result":1})"},
+        {GameServices::ServerListPath, R"({"ServerList":[],"LastServer":0})"},
+        {GameServices::ServerListPath, R"({"ServerList":null})"},
+    };
+    for (const auto& [path, body] : replies) {
+        services.Once(path, {body});
+        Launch();
+        Answer(GameText::NetworkError, "Buttons/Retry");
+        Wait("ServerPanel/OkButton");
+        EXPECT_TRUE(Sees(GameServices::ServerName)) << body;
+    }
+    services.Once(GameServices::VersionPath, {R"({"Result":"later"})"});
+    Launch();
+    Answer(GameText::NetworkError, "Buttons/Cancel");
+    EXPECT_TRUE(World::QuitRequested());
+}
+
+TEST_F(OnlineLogin, AnUnreadableGameReplyOffersRetryAndTheBoxGoesOnceACallIsAnswered) {
+    for (const char* body : {R"(x;[{"GetAvatarResult":5}])", "1;<html>"}) {
+        services.Once(GameServices::ActionPath, {body});
+    }
+    Launch();
+    Press("ServerPanel/OkButton");
+    Until(GameText::NetworkError);
+    EXPECT_TRUE(IsShown("NetErrorBox/Box/Buttons/Retry"));
+    EXPECT_TRUE(IsShown("NetErrorBox/Box/Buttons/Cancel"));
+    Wait("QueDingButton");
+    RunUntil([] { return !IsShown("NetErrorBox"); }, "the box to go");
 }
 
 TEST_F(Login, WithNoAddressThereAreNoAnnouncements) {

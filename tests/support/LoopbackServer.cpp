@@ -34,6 +34,13 @@ void Send(const LoopbackServer::Reply& reply, httplib::Response& response) {
     response.status = reply.status;
     if (reply.dropped) {
         response.set_content_provider(1, ContentType, [](size_t, size_t, httplib::DataSink&) { return false; });
+    } else if (reply.piece > 0) {
+        response.set_content_provider(
+            reply.body.size(), ContentType, [reply](size_t offset, size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(reply.pause);
+                return sink.is_writable() &&
+                       sink.write(reply.body.data() + offset, std::min(reply.piece, reply.body.size() - offset));
+            });
     } else {
         response.set_content(reply.body, ContentType);
     }

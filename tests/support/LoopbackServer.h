@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -29,6 +30,9 @@ public:
         std::string body;
         int status = 200;
         bool dropped = false;  ///< The connection breaks before the body.
+        /// With a piece size, the body comes that many bytes at a time, each after the pause.
+        size_t piece = 0;
+        std::chrono::milliseconds pause{};
     };
 
     using Handler = std::function<Reply(const Request&)>;

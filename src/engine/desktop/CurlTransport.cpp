@@ -14,7 +14,6 @@ namespace {
 constexpr const char* Protocols = "http,https";
 constexpr long MaxRedirects = 5;
 constexpr long ConnectSeconds = 15;
-constexpr long StallSeconds = 30;
 constexpr long FirstErrorStatus = 400;
 
 std::string Escape(const std::string& text) {
@@ -41,8 +40,9 @@ public:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
         Set(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        Set(CURLOPT_LOW_SPEED_TIME, StallSeconds);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request->limits.deadline.count()));
+        Set(CURLOPT_LOW_SPEED_LIMIT, request->limits.slowestRate);
+        Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request->limits.window.count()));
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);

@@ -5,8 +5,9 @@ namespace {
 
 std::unique_ptr<HttpTransport> current;
 
-std::shared_ptr<HttpRequest> Start(std::string url, std::optional<HttpForm> form) {
-    auto request = std::make_shared<HttpRequest>(HttpRequest{.url = std::move(url), .form = std::move(form)});
+std::shared_ptr<HttpRequest> Start(std::string url, std::optional<HttpForm> form, const HttpLimits& limits) {
+    auto request =
+        std::make_shared<HttpRequest>(HttpRequest{.url = std::move(url), .form = std::move(form), .limits = limits});
     if (current) {
         current->Start(request);
     } else {
@@ -18,12 +19,12 @@ std::shared_ptr<HttpRequest> Start(std::string url, std::optional<HttpForm> form
 
 }  // namespace
 
-std::shared_ptr<HttpRequest> Get(std::string url) {
-    return Start(std::move(url), std::nullopt);
+std::shared_ptr<HttpRequest> Get(std::string url, HttpLimits limits) {
+    return Start(std::move(url), std::nullopt, limits);
 }
 
-std::shared_ptr<HttpRequest> Post(std::string url, HttpForm form) {
-    return Start(std::move(url), std::move(form));
+std::shared_ptr<HttpRequest> Post(std::string url, HttpForm form, HttpLimits limits) {
+    return Start(std::move(url), std::move(form), limits);
 }
 
 void SetTransport(std::unique_ptr<HttpTransport> transport) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,10 +11,20 @@ namespace Engine {
 
 using HttpForm = std::vector<std::pair<std::string, std::string>>;
 
+/// How long a request may take before it fails as if no answer had come.
+struct HttpLimits {
+    /// From the start to the last byte of the reply.
+    std::chrono::milliseconds deadline = std::chrono::seconds(30);
+    /// A request that receives fewer bytes a second than this, over `window`, has stalled.
+    long slowestRate = 1;
+    std::chrono::seconds window = std::chrono::seconds(30);
+};
+
 /// One request and, once `done`, its outcome. Dropping the last reference cancels it.
 struct HttpRequest {
     std::string url;
     std::optional<HttpForm> form;  ///< Posted URL-encoded; none for a GET.
+    HttpLimits limits;
 
     bool done = false;
     float progress = 0;
@@ -37,8 +48,8 @@ public:
 
 namespace Http {
 
-std::shared_ptr<HttpRequest> Get(std::string url);
-std::shared_ptr<HttpRequest> Post(std::string url, HttpForm form);
+std::shared_ptr<HttpRequest> Get(std::string url, HttpLimits limits = {});
+std::shared_ptr<HttpRequest> Post(std::string url, HttpForm form, HttpLimits limits = {});
 
 /// With no transport every request fails.
 void SetTransport(std::unique_ptr<HttpTransport> transport);

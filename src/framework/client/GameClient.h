@@ -65,6 +65,10 @@ public:
 
     /// The method that the server calls under that name; an unknown name is an error.
     const MethodItem& GetServerMethod(const std::string& MethodName) const { return ClientApis.GetMethod(MethodName); }
+    /// Null for a name that no receiver has.
+    const MethodItem* FindServerMethod(const std::string& MethodName) const {
+        return ClientApis.FindMethod(MethodName);
+    }
     /// Delivers one call of the server to its receiver.
     void ProcessClientMethod(const std::string& MethodName, const Arguments& args);
 

@@ -1,7 +1,7 @@
 #include "framework/client/HTTPClient.h"
 
+#include "engine/services/Log.h"
 #include "framework/client/GameClient.h"
-#include "framework/core/Error.h"
 #include "framework/core/Formats.h"
 
 namespace Zarn {
@@ -28,21 +28,20 @@ void HTTPClient::ProcessMessage() {
         Client.NetworkError.Invoke(false, result->response);
         return;
     }
-    QueueMessages(result->response);
+    for (auto& call : result->calls) {
+        _Mesasges.push_back(std::move(call));
+    }
     while (!IsPause && !_Mesasges.empty()) {
         const Message message = std::move(_Mesasges.front());
         _Mesasges.pop_front();
-        Client.ProcessClientMethod(message.MethodName, message.MethodData);
-    }
-}
-
-void HTTPClient::QueueMessages(const std::string& reply) {
-    const Value calls = ParseJson(reply);
-    for (const Value& call : calls.Require(Value::Kind::Array).Items()) {
-        if (call.Names().size() != 1 || !call.Items().front().Is(Value::Kind::Array)) {
-            throw Error("invalid data");
+        // A call that this client does not know, perhaps from a newer server, is passed over.
+        if (!Client.FindServerMethod(message.name)) {
+            if (unknownCalls.insert(message.name).second) {
+                Engine::Log::Warning("the game server sent the unknown call <{}>; it is skipped", message.name);
+            }
+            continue;
         }
-        _Mesasges.push_back({call.Names().front(), call.Items().front().Items()});
+        Client.ProcessClientMethod(message.name, message.args);
     }
 }
 

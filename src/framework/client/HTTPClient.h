@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <string>
 
 #include "framework/client/GameConnection.h"
@@ -21,22 +22,18 @@ public:
     void Logout() override { _Client.Logout(); }
     void SendData(const std::string& MethodName, const Arguments& Params) override;
     int GetQueueSize() const override { return _Client.GetQueueSize(); }
-    /// Handles at most one finished request. A malformed reply is an error, and the calls that it leaves undelivered
-    /// wait for the next good one.
+    /// Handles at most one finished request. A reply that cannot be read is a failed call, which is posted again. A
+    /// client call that fails ends the delivery, and those after it wait for the next good reply.
     void ProcessMessage() override;
     void Retry() override { _Client.Retry(); }
 
 private:
-    struct Message {
-        std::string MethodName;
-        Arguments MethodData;
-    };
-
-    void QueueMessages(const std::string& reply);
+    using Message = HTTPClientImplement::Call;
 
     std::string _Url;
     HTTPClientImplement _Client;
-    std::deque<Message> _Mesasges;  ///< Messages: client calls not yet delivered.
+    std::deque<Message> _Mesasges;       ///< Messages: client calls not yet delivered.
+    std::set<std::string> unknownCalls;  ///< Those already logged.
 };
 
 }  // namespace Zarn

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/core/Error.h"
+#include "framework/core/Formats.h"
+
 namespace Zarn {
 namespace {
 
@@ -15,6 +18,19 @@ constexpr char Separator = ';';
 /// The session has expired, or the account has logged in elsewhere: posting again can never succeed.
 bool EndsSession(const std::string& body) {
     return body == "ERROR=20" || body == "ERROR=30" || body == "ERROR=40";
+}
+
+/// The client calls of a reply: a JSON array of objects, each with one property whose value is the call's arguments.
+std::vector<HTTPClientImplement::Call> ReadCalls(std::string_view reply) {
+    std::vector<HTTPClientImplement::Call> calls;
+    const Value list = ParseJson(reply);
+    for (const Value& call : list.Require(Value::Kind::Array).Items()) {
+        if (!call.Is(Value::Kind::Object) || call.Names().size() != 1 || !call.Items().front().Is(Value::Kind::Array)) {
+            throw Error("invalid data");
+        }
+        calls.push_back({call.Names().front(), call.Items().front().Items()});
+    }
+    return calls;
 }
 
 std::shared_ptr<Engine::HttpRequest> TakeIfDone(std::shared_ptr<Engine::HttpRequest>& request) {
@@ -111,8 +127,14 @@ HTTPClientImplement::Result HTTPClientImplement::FinishAction(const Engine::Http
     }
     const size_t separator = request.body.find(Separator);
     if (separator != 0 && separator != std::string::npos) {
-        actions.pop_front();
-        return {.response = request.body.substr(separator + 1)};
+        // A reply that cannot be read is a failed call: the server's answer is unknown, so the call is posted again.
+        try {
+            Result result{.calls = ReadCalls(std::string_view(request.body).substr(separator + 1))};
+            actions.pop_front();
+            return result;
+        } catch (const std::exception& unreadable) {
+            return {.error = true, .response = fmt::format("unreadable reply: {}", unreadable.what())};
+        }
     }
     if (EndsSession(request.body)) {
         actions.clear();

@@ -8,6 +8,7 @@
 
 #include "engine/services/Http.h"
 #include "framework/core/Text.h"
+#include "framework/core/Value.h"
 
 namespace Zarn {
 
@@ -17,11 +18,18 @@ public:
     /// The error text of a request that fails below HTTP.
     static constexpr const char* TransportFailure = "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD";
 
+    /// One client call of a reply.
+    struct Call {
+        std::string name;
+        Arguments args;
+    };
+
     /// A finished login or call.
     struct Result {
         bool isLogin = false;
         bool error = false;
-        std::string response;  ///< The error text, or the JSON of a call's reply.
+        std::string response;     ///< The error text.
+        std::vector<Call> calls;  ///< A call's reply, in order.
     };
 
     /// Ignored while a login is pending. Queued calls stay, and wait until its result has been handed out.

@@ -130,8 +130,13 @@ void GetAppInfo() {
     if (state.config) {
         return;
     }
-    const std::string text = Engine::Files::ReadFile(Engine::Folders::Streaming() / "ClientConfig.json");
-    auto config = Zarn::FromJson<ClientConfigData>(text);
+    const std::filesystem::path file = Engine::Folders::Streaming() / "ClientConfig.json";
+    ClientConfigData config;
+    try {
+        config = Zarn::FromJson<ClientConfigData>(Engine::Files::ReadFile(file));
+    } catch (const std::exception& error) {
+        throw Zarn::Error("cannot read the client configuration {}: {}", file.string(), error.what());
+    }
     const ClientConfigData builtIn;
     FillIfEmpty(config.Version, TESSK_VERSION);
     FillIfEmpty(config.Channel, builtIn.Channel);

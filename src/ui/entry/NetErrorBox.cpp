@@ -14,6 +14,7 @@ void NetErrorBox::Show(const std::string& error, Callback retryAction, Callback 
     box.Offer(box.retryBtn, std::move(retryAction));
     box.Offer(box.cancelBtn, std::move(cancelAction));
     box.Offer(box.okBtn, std::move(okAction));
+    box.untilAnswered = false;
     box.SetActive(true);
 }
 
@@ -30,6 +31,14 @@ void NetErrorBox::ShowBB(const std::string& error, Callback retryAction, Callbac
 void NetErrorBox::OnNetworkError(bool /*retry*/, const std::string& error) {
     ShowBB(
         error, [] { Game::Connection().Retry(); }, World::Quit, [] { Scenes::Load("Login"); });
+    netErrorBox->untilAnswered = netErrorBox->retryBtn->object->ActiveSelf();
+}
+
+void NetErrorBox::OnFrame() {
+    if (untilAnswered && Game::Connection().GetQueueSize() == 0) {
+        Log::Info("the connection is back");
+        Close();
+    }
 }
 
 void NetErrorBox::ShowSaveError(const std::filesystem::path& file, Callback retryAction, Callback cancelAction) {

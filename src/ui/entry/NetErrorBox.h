@@ -24,6 +24,7 @@ public:
 private:
     friend Engine::TemplateAccess<NetErrorBox>;
 
+    void OnFrame() override;
     void Offer(const Ref<Button>& button, Callback action);
 
     static inline Ref<NetErrorBox> netErrorBox;
@@ -32,4 +33,6 @@ private:
     Ref<Button> retryBtn;
     Ref<Button> cancelBtn;
     Ref<Button> okBtn;
+    /// The box tells of a failed call, which goes out again by itself: it closes once every call has been answered.
+    bool untilAnswered = false;
 };

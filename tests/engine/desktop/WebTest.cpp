@@ -48,6 +48,27 @@ TEST(Transport, RefusesAReplyBeyondItsLimit) {
     EXPECT_THAT(request->error, HasSubstr("larger than 1000"));
 }
 
+TEST(Transport, ARequestThatTricklesEndsAtItsDeadlineOrWhenItIsTooSlow) {
+    using namespace std::chrono_literals;
+    LoopbackServer server;
+    // Two kilobytes every 50 ms: never stalled, but two and a half seconds in all.
+    server.On("/trickle", LoopbackServer::Reply{.body = std::string(100'000, 'x'), .piece = 2000, .pause = 50ms});
+    const std::pair<HttpLimits, std::chrono::milliseconds> cases[] = {
+        {{.deadline = 1s}, 1s},
+        {{.deadline = 1min, .slowestRate = 100'000, .window = 1s}, 1s},
+    };
+    for (const auto& [limits, expected] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto request = Finished(Http::Get(server.Url("/trickle"), limits));
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_TRUE(request->FailedInTransport()) << request->error;
+        EXPECT_GT(took, expected - 100ms);
+        EXPECT_LT(took, expected + 2s);
+    }
+    EXPECT_EQ(Finished(Http::Get(server.Url("/trickle"), {.deadline = 1min}))->body.size(), 100'000u)
+        << "a slow reply within its limits arrives whole";
+}
+
 TEST(Address, OnlyTheWebIsOpened) {
     struct Browser : Backend {
         bool OpenBrowser(const std::string&) override { return true; }

@@ -12,6 +12,10 @@ namespace {
 
 constexpr size_t DigestLength = 32;
 
+/// The content file may take longer than a web call, as long as it keeps coming at a useful pace.
+constexpr Engine::HttpLimits DownloadLimits{
+    .deadline = std::chrono::minutes(5), .slowestRate = 8 << 10, .window = std::chrono::seconds(15)};
+
 /// Nothing else may name a file in the player's folder.
 bool IsDigest(std::string_view name) {
     return name.size() == DigestLength && name.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
@@ -46,7 +50,7 @@ Sequence CheckWenBen::DownloadAsyn(std::string url, Ref<Text> Prog) {
         co_return;
     }
     if (!exists(Engine::Folders::Persistent() / name) || !TakeIntoUse(name, std::nullopt)) {
-        request = Engine::Http::Get(url);
+        request = Engine::Http::Get(url, DownloadLimits);
         while (!request->done) {
             co_await NextFrame();
         }

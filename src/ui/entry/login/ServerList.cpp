@@ -64,7 +64,8 @@ void ServerList::OnCheckVersion(const std::string& result, const std::string& Er
     if (result != "pass") {
         Log::Debug("ServerList.OnCheckVersion~ Unknown parameters [{0}] [{1}] [{2}] [{3}]", result, ErrorMsg, Url,
                    Options);
-        throw std::runtime_error("ServerList.OnCheckVersion~ Unknown parameters");
+        OfferRetry(&ServerList::CheckVersion);
+        return;
     }
     SetState(State::AcquiringUser);
     if (!Options.empty()) {
@@ -101,7 +102,9 @@ void ServerList::OnAuthUser(const std::string& result, const std::string& ErrorM
         return;
     }
     if (result != "success") {
-        throw std::runtime_error("ServerList.OnAuthUser~ Unknown parameters");
+        Log::Debug("ServerList.OnAuthUser~ Unknown parameters [{0}] [{1}]", result, ErrorMsg);
+        OfferRetry(&ServerList::AuthUser);
+        return;
     }
     ClientApi::SetUserID(token);
     ZarnPlatform::defaultInstance().SetToken(token);
@@ -112,4 +115,8 @@ void ServerList::OnAuthUser(const std::string& result, const std::string& ErrorM
 void ServerList::AskToRetry(const std::string& error, void (ServerList::*step)()) {
     LoginManager::Current()->ShowConfirm(
         error, WhileAlive([this, step](bool again) { again ? (this->*step)() : World::Quit(); }));
+}
+
+void ServerList::OfferRetry(void (ServerList::*step)()) {
+    NetErrorBox::Show(GameText::NetworkError, WhileAlive([this, step] { (this->*step)(); }), World::Quit, {});
 }

@@ -26,6 +26,8 @@ private:
     void OnAuthUser(const std::string& result, const std::string& ErrorMsg, const std::string& token);
     /// OK runs the step again, and Cancel quits.
     void AskToRetry(const std::string& error, void (ServerList::*step)());
+    /// For a reply that the road does not know: the network error box, whose Retry runs the step again.
+    void OfferRetry(void (ServerList::*step)());
 
     static inline bool AnalyticsStarted = false;
 

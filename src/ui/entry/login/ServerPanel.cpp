@@ -45,15 +45,17 @@ void ServerPanel::OnCreated() {
 void ServerPanel::GetServerList(Callback gotSvrList) {
     SetActive(true);
     MaskObj->SetActive(false);
-    ClientApi::GetServerList(this,
-                             [this, gotSvrList = std::move(gotSvrList)](const auto& servers, int lastServerIndex) {
-                                 if (!servers) {
-                                     LoginManager::Current()->ShowConfirm(GameText::NetworkError);
-                                     return;
-                                 }
-                                 gotSvrList();
-                                 ShowServers(*servers, lastServerIndex);
-                             });
+    ClientApi::GetServerList(
+        this, [this, gotSvrList = std::move(gotSvrList)](const auto& servers, int lastServerIndex) {
+            // With no server to choose the player could only wait: the call is offered again.
+            if (!servers || servers->empty()) {
+                NetErrorBox::Show(GameText::NetworkError, WhileAlive([this, gotSvrList] { GetServerList(gotSvrList); }),
+                                  World::Quit, {});
+                return;
+            }
+            gotSvrList();
+            ShowServers(*servers, lastServerIndex);
+        });
 }
 
 void ServerPanel::ShowServers(const std::vector<ClientApi::ServerInfo>& servers, int lastServerIndex) {
