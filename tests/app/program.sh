@@ -53,7 +53,7 @@ stop() {
     fi
 }
 
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
     rm -f "$folder"/Preferences.xml*
     echo '<Preferences><Int' >"$folder/Preferences.xml"
     start
