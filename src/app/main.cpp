@@ -39,8 +39,11 @@ void Play(const Options& options) {
 
     // The content is read while the window opens, which takes longer.
     auto content = std::async(std::launch::async, [] { ContentManager::Instance(); });
-    auto backend = std::make_unique<Desktop::WindowBackend>(Desktop::Window::Options{
-        .title = Game::Title, .icon = Folders::Data() / "assets" / "tessk.svg", .fullscreen = options.fullscreen});
+    auto backend = std::make_unique<Desktop::WindowBackend>(
+        Desktop::Window::Options{.title = Game::Title,
+                                 .icon = Folders::Data() / "assets" / "tessk.svg",
+                                 .fit = true,
+                                 .fullscreen = options.fullscreen});
     Desktop::WindowBackend& desktop = *backend;
     Backend::Install(std::move(backend));
     content.get();

@@ -63,8 +63,13 @@ public:
 SDL_Window* CreateWindow(const Window::Options& options) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(options.size.x), static_cast<int>(options.size.y), flags);
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(options.size.x),
+                   static_cast<int>(options.size.y)};
+    if (SDL_Rect usable; options.fit && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        place = ToSdl(
+            FirstWindowPlace(options.size, {Vec2(usable.x, usable.y), Vec2(usable.x + usable.w, usable.y + usable.h)}));
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window) {
         Fail("OpenGL is not available");
     }

@@ -18,6 +18,8 @@ public:
         /// An SVG file; may be empty.
         std::string icon;
         Vec2 size{1280, 720};
+        /// Makes the window smaller, keeping its shape, where the desktop has no room for `size`.
+        bool fit = false;
         bool fullscreen = false;
         /// Needs no display, and is only good for `Capture`.
         bool offscreen = false;
