@@ -11,5 +11,5 @@ find_package(spdlog REQUIRED)
 
 # What only the engine's back end may use.
 pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer librsvg-2.0 pangocairo libavformat libavcodec libavutil libswscale libcurl)
+    sdl2 SDL2_image SDL2_mixer librsvg-2.0 pangocairo libavformat libavcodec libavutil libswscale libcurl x11)
 find_library(LITEHTML litehtml REQUIRED)

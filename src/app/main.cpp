@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <future>
 #include <iostream>
 
@@ -40,8 +41,11 @@ void Play(const Options& options) {
 
     // The content is read while the window opens, which takes longer.
     auto content = std::async(std::launch::async, [] { ContentManager::Instance(); });
-    auto backend = std::make_unique<Desktop::WindowBackend>(Desktop::Window::Options{
-        .title = Game::Title, .icon = Folders::Data() / "assets" / "tessk.svg", .fullscreen = options.fullscreen});
+    auto backend = std::make_unique<Desktop::WindowBackend>(
+        Desktop::Window::Options{.title = Game::Title,
+                                 .icon = Folders::Data() / "assets" / "tessk.svg",
+                                 .fit = true,
+                                 .fullscreen = options.fullscreen});
     Desktop::WindowBackend& desktop = *backend;
     Backend::Install(std::move(backend));
     content.get();
@@ -63,13 +67,19 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     TuneAllocator();
-    int status = EXIT_SUCCESS;
+    std::string problem;
     try {
         Play(options);
     } catch (const std::exception& error) {
-        std::cerr << "tessk: " << error.what() << '\n';
-        status = EXIT_FAILURE;
+        problem = error.what();
     }
     Backend::Install({});
-    return status;
+    if (problem.empty()) {
+        return EXIT_SUCCESS;
+    }
+    std::cerr << "tessk: " << problem << '\n';
+    // Started from the desktop's menu, the player would see nothing of standard error.
+    problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+    Desktop::Window::Alert(Game::Title, problem + '.');
+    return EXIT_FAILURE;
 }

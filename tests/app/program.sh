@@ -15,11 +15,33 @@ fail() {
     exit 1
 }
 
-# The command must fail, in one line that has the given words.
+# The command must fail, in one line that has the given words. With --box, it must say so in a box on the display as
+# well, and end when the box is closed as a player would.
 refuses() {
-    local words=$1 said
+    local box=
+    if [[ $1 == --box ]]; then
+        box=$(xdotool search --class tessk)
+        shift
+    fi
+    local words=$1 said refusing shown
     shift
-    if said=$("$@" 2>&1) || [[ $said != *"$words"* || $said == *$'\n'* ]]; then
+    "$@" >"$XDG_DATA_HOME/said" 2>&1 &
+    refusing=$!
+    if [[ -n $box ]]; then
+        for _ in $(seq 100); do
+            shown=$(xdotool search --class tessk | grep -vx "$box" || true)
+            [[ -z $shown ]] || break
+            kill -0 "$refusing" 2>/dev/null || fail "no box said: $(cat "$XDG_DATA_HOME/said")"
+            sleep 0.1
+        done
+        [[ -n $shown ]] || fail "no box was shown"
+        xdotool mousemove --window "$shown" 20 20 key Return
+    fi
+    if wait "$refusing"; then
+        fail "the command did not fail"
+    fi
+    said=$(cat "$XDG_DATA_HOME/said")
+    if [[ $said != *"$words"* || $said == *$'\n'* ]]; then
         fail "expected one line about '$words', but got: $said"
     fi
 }
@@ -58,13 +80,13 @@ stop() {
     fi
 }
 
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
     rm -f "$folder"/Preferences.xml*
     echo '<Preferences><Int' >"$folder/Preferences.xml"
     start
     [[ -f $folder/Preferences.xml.damaged ]] || fail "the damaged preferences were not kept"
     [[ $(xdotool search --class tessk getwindowgeometry) == *1280x720* ]] || fail "no window of 1280x720"
-    refuses "already running" "$game"
+    refuses --box "already running" "$game"
     stop "$signal"
 done
 

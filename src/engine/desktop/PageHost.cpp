@@ -13,6 +13,8 @@ namespace {
 
 constexpr size_t MaxResources = 32;
 constexpr int LargestFont = 200;
+/// About two screenfuls: 16 MB for each of a page's pictures.
+constexpr uint64_t MostPixels = 2048 * 2048;
 
 cairo_t* CairoOf(litehtml::uint_ptr context) {
     return reinterpret_cast<cairo_t*>(context);
@@ -54,9 +56,9 @@ const Bitmap* PageHost::Picture(const std::string& source) {
     Resource& resource = Fetch(source);
     if (!resource.picture && !resource.bytes.empty()) {
         try {
-            resource.picture = Pictures::Decode(std::exchange(resource.bytes, {}));
+            resource.picture = Pictures::Decode(std::exchange(resource.bytes, {}), MostPixels);
         } catch (const std::runtime_error& error) {
-            Log::Warning("The page's picture {} cannot be shown: {}", source, error.what());
+            Log::Warning("The page's picture {} is left out: {}", source, error.what());
         }
     }
     return resource.picture ? &*resource.picture : nullptr;

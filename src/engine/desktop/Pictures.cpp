@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <librsvg/rsvg.h>
 
+#include <fmt/format.h>
+
 #include <mutex>
 #include <sstream>
 
@@ -52,6 +54,44 @@ CairoSurface View(const Bitmap& bitmap, cairo_format_t format) {
                                                             bitmap.width * sizeof(uint32_t)));
 }
 
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t index = at; index < at + count; ++index) {
+        value = value << 8 | static_cast<unsigned char>(bytes.at(index));
+    }
+    return value;
+}
+
+/// Width times height, as the header says, without decoding; 0 if there is no header that tells.
+uint64_t PixelsOf(std::string_view bytes) try {
+    if (bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.substr(12, 4) == "IHDR") {
+        return uint64_t{BigEndian(bytes, 16, 4)} * BigEndian(bytes, 20, 4);
+    }
+    if (!bytes.starts_with("\xFF\xD8")) {
+        return 0;
+    }
+    // A JPEG is a row of segments, each a marker and its length; the first frame header gives the size.
+    for (size_t at = 2;;) {
+        while (bytes.at(at) == '\xFF') {
+            ++at;
+        }
+        const auto marker = static_cast<unsigned char>(bytes.at(at++));
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) {
+            return 0;
+        }
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            return uint64_t{BigEndian(bytes, at + 3, 2)} * BigEndian(bytes, at + 5, 2);
+        }
+        at += BigEndian(bytes, at, 2);
+    }
+} catch (const std::out_of_range&) {
+    return 0;
+}
+
 SdlSurface DecodeToSurface(std::string_view bytes) {
     static std::mutex mutex;  // The decoders set themselves up on first use, without a lock.
     const std::lock_guard lock(mutex);
@@ -75,8 +115,14 @@ Bitmap Rasterise(const std::string& file, Vec2 nativeSize, const std::string& hi
     });
 }
 
-Bitmap Decode(std::string_view bytes) {
+Bitmap Decode(std::string_view bytes, uint64_t mostPixels) {
     constexpr Uint32 Format = SDL_PIXELFORMAT_ARGB8888;
+    if (mostPixels > 0) {
+        const uint64_t pixels = PixelsOf(bytes);
+        if (pixels == 0 || pixels > mostPixels) {
+            throw std::runtime_error(fmt::format("it has {} pixels, not 1 to {}", pixels, mostPixels));
+        }
+    }
     const SdlSurface decoded = DecodeToSurface(bytes);
     const SdlSurface straight(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), Format, 0) : nullptr);
     if (!straight) {

@@ -10,8 +10,9 @@ namespace Engine::Desktop::Pictures {
 
 /// Stretches a picture of `nativeSize` to `size`, leaving out the SVG groups whose ids `hidden` lists.
 Bitmap Rasterise(const std::string& file, Vec2 nativeSize, const std::string& hidden, Vec2 size);
-/// The bytes of a PNG or JPEG, at its own size.
-Bitmap Decode(std::string_view bytes);
+/// The bytes of a PNG or JPEG, at its own size. With `mostPixels`, a picture whose header tells of more, or tells
+/// nothing, is refused before it is decoded.
+Bitmap Decode(std::string_view bytes, uint64_t mostPixels = 0);
 /// Fills `area` with a bitmap.
 void Stretch(cairo_t* cairo, const Bitmap& bitmap, const Rect& area);
 void SavePng(const Bitmap& bitmap, const std::string& file);

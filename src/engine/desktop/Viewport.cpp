@@ -4,6 +4,18 @@
 
 namespace Engine::Desktop {
 
+Rect FirstWindowPlace(Vec2 wanted, const Rect& usable) {
+    // Most window managers' title bars and borders are no larger than these.
+    constexpr float TitleBar = 40;
+    constexpr float Border = 8;
+    const Vec2 room = usable.Size() - Vec2(2 * Border, TitleBar + Border);
+    const float scale = std::min({1.f, room.x / wanted.x, room.y / wanted.y});
+    const Vec2 size{std::round(wanted.x * scale), std::round(wanted.y * scale)};
+    const Vec2 corner = usable.min + Vec2(Border, TitleBar) +
+                        Vec2(std::floor((room.x - size.x) / 2), std::floor((room.y - size.y) / 2));
+    return {corner, corner + size};
+}
+
 Rect Letterbox(Vec2 windowSize) {
     const float scale = std::min(windowSize.x / CanvasSize.x, windowSize.y / CanvasSize.y);
     const Vec2 size{std::round(CanvasSize.x * scale), std::round(CanvasSize.y * scale)};

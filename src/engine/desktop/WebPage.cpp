@@ -1,5 +1,10 @@
 #include "engine/desktop/WebPage.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
 #include "engine/desktop/PageHost.h"
 
 namespace Engine::Desktop {
@@ -35,6 +40,68 @@ thead, tbody, tfoot { display: table-row-group; }
 tr { display: table-row; }
 td, th { display: table-cell; padding: 2px; }
 )css";
+
+/// Pages beyond these are refused before they are parsed: the parser and the layout recurse once for each level of
+/// nesting, and the layout's time grows faster than the page.
+constexpr size_t LargestPage = 1 << 20;
+constexpr size_t DeepestPage = 100;
+
+/// Elements that have no end, and those that the next of their kind ends: they cannot nest in their own kind, and add
+/// at most a few levels to what is counted. (Tables and lists, which they need, are counted.)
+const std::set<std::string_view> UncountedElements = {
+    "area",   "base",  "br",    "col", "embed", "hr", "img",  "input",  "link", "meta", "param",
+    "source", "track", "wbr",   "p",   "li",    "dt", "dd",   "option", "tr",   "td",   "th",
+    "thead",  "tbody", "tfoot", "rb",  "rt",    "rp", "html", "head",   "body"};
+/// An end tag does not reach past these to an element opened outside them.
+const std::set<std::string_view> ScopeElements = {"applet", "caption",  "table", "marquee",
+                                                  "object", "template", "svg",   "math"};
+/// An end tag of one of these that is not the innermost closes it alone, and what was opened inside it is opened again.
+const std::set<std::string_view> FormattingElements = {"a",    "b", "big",   "code",   "em",     "font", "i",
+                                                       "nobr", "s", "small", "strike", "strong", "tt",   "u"};
+/// Their content is text up to their end tag.
+const std::set<std::string_view> TextElements = {"script", "style",  "textarea", "title",
+                                                 "xmp",    "iframe", "noembed",  "noframes"};
+
+/// How deeply the page's elements nest, or near enough, as a parser would build them.
+size_t Depth(std::string_view html) {
+    std::vector<std::string> open;
+    size_t deepest = 0;
+    size_t at = 0;
+    while ((at = html.find('<', at)) != std::string_view::npos) {
+        if (html.substr(at, 4) == "<!--") {
+            at = html.find("-->", at);
+            continue;
+        }
+        const bool ending = html.substr(at + 1, 1) == "/";
+        const size_t nameStart = at + 1 + (ending ? 1 : 0);
+        size_t nameEnd = nameStart;
+        while (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd]))) {
+            ++nameEnd;
+        }
+        std::string name(html.substr(nameStart, nameEnd - nameStart));
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        at = html.find('>', nameEnd);
+        if (name.empty() || (!ending && UncountedElements.contains(name))) {
+            continue;
+        }
+        if (!ending) {
+            open.push_back(name);
+            deepest = std::max(deepest, open.size());
+            if (TextElements.contains(name)) {
+                at = html.find("</", at);  // Near enough: the end tag is what the text may not hold.
+            }
+            continue;
+        }
+        auto match = std::ranges::find(open.rbegin(), open.rend(), name);
+        if (match == open.rend() ||
+            std::any_of(open.rbegin(), match, [](const std::string& inner) { return ScopeElements.contains(inner); })) {
+            continue;
+        }
+        const auto place = std::next(match).base();
+        open.erase(place, FormattingElements.contains(name) ? std::next(place) : open.end());
+    }
+    return deepest;
+}
 
 class WebPage final : public PageSurface, public PaintedSurface {
 public:
@@ -87,6 +154,12 @@ private:
 }  // namespace
 
 std::shared_ptr<PageSurface> OpenWebPage(const std::string& html, const std::string& address) {
+    if (html.size() > LargestPage) {
+        throw std::runtime_error(fmt::format("the page has {} bytes, more than {}", html.size(), LargestPage));
+    }
+    if (const size_t depth = Depth(html); depth > DeepestPage) {
+        throw std::runtime_error(fmt::format("the page nests {} deep, more than {}", depth, DeepestPage));
+    }
     return std::make_shared<WebPage>(html, address);
 }
 

@@ -18,6 +18,8 @@ public:
         /// An SVG file; may be empty.
         std::string icon;
         Vec2 size{1280, 720};
+        /// Makes the window smaller, keeping its shape, where the desktop has no room for `size`.
+        bool fit = false;
         bool fullscreen = false;
         /// Needs no display, and is only good for `Capture`.
         bool offscreen = false;
@@ -25,6 +27,8 @@ public:
 
     /// Throws, with one line for the player, when there is no display or no OpenGL.
     explicit Window(const Options& options);
+    /// Shows a box with an OK button on the display, if there is one, until the player closes it.
+    static void Alert(const std::string& title, const std::string& text);
     ~Window();
 
     /// Hands the player's input to the engine as it comes, until `deadline`. Closing the window asks the world to quit.

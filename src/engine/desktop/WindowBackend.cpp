@@ -10,6 +10,11 @@
 #include "engine/core/World.h"
 #include "engine/desktop/Mixer.h"
 #include "engine/drawing/Canvas.h"
+#include "engine/services/Log.h"
+#include "engine/services/Preferences.h"
+
+// Last: it defines macros that clash with the names above.
+#include <X11/Xlib.h>
 
 namespace Engine::Desktop {
 namespace {
@@ -22,11 +27,21 @@ constexpr int MostStepsAtOnce = 6;
 
 std::atomic<bool> interrupted = false;
 
+/// Xlib would call exit() after this, and the window's destructor would then wait for ever on the dead connection.
+/// Everything but the preferences is already on disk, so they are written and the game ends at once.
+int OnDisplayLost(Display*) {
+    Log::Warning("The display has gone; the game ends");
+    Preferences::Save();
+    std::_Exit(EXIT_FAILURE);
+}
+
 void CatchSignals() {
-    for (const int number : {SIGINT, SIGTERM}) {
+    // SIGHUP comes when the player's session ends.
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(number, [](int) { interrupted = true; });
     }
     std::signal(SIGPIPE, SIG_IGN);
+    XSetIOErrorHandler(OnDisplayLost);
 }
 
 }  // namespace

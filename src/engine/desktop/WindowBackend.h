@@ -15,7 +15,8 @@ public:
     explicit WindowBackend(const Window::Options& options);
     ~WindowBackend() override;
 
-    /// Calls `step` 60 times a second and shows the scene, until the world quits or SIGINT or SIGTERM arrives.
+    /// Calls `step` 60 times a second and shows the scene, until the world quits or SIGINT, SIGTERM or SIGHUP arrives;
+    /// ends the process if the display goes.
     void Run(const std::function<void()>& step);
 
     Vec2 ScreenSize() override { return window.CanvasPixels(); }

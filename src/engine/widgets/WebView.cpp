@@ -48,7 +48,9 @@ void WebView::Load(const std::string& address) {
 
 void WebView::LoadHtml(const std::string& html) {
     request.reset();
-    ShowPage(html, {});
+    if (!ShowPage(html, {})) {
+        onLoadFailed({});
+    }
 }
 
 void WebView::Follow(const std::string& link) {
@@ -115,16 +117,25 @@ void WebView::Arrive(const HttpRequest& reply) {
         onLoadFailed(reply.url);
         return;
     }
-    ShowPage(reply.body, reply.url);
-    onLoaded(reply.url);
+    if (ShowPage(reply.body, reply.url)) {
+        onLoaded(reply.url);
+    } else {
+        onLoadFailed(reply.url);
+    }
 }
 
-void WebView::ShowPage(const std::string& html, std::string address) {
+bool WebView::ShowPage(const std::string& html, std::string address) {
+    try {
+        page = Backend::Current().OpenPage(html, address);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The page {} is not shown: {}", address, error.what());
+        return false;
+    }
     pageAddress = std::move(address);
-    page = Backend::Current().OpenPage(html, pageAddress);
     if (page) {
         page->Update(object->Size());
     }
+    return true;
 }
 
 void WebView::ScrollBy(float distance) {

@@ -52,7 +52,8 @@ private:
     void OnFrame() override;
     void Fetch(const std::string& address);
     void Arrive(const HttpRequest& reply);
-    void ShowPage(const std::string& html, std::string address);
+    /// False if the page is refused; the last one then stays.
+    bool ShowPage(const std::string& html, std::string address);
     void ScrollBy(float distance);
 
     std::vector<std::string> history;

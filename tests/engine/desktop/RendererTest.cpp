@@ -178,6 +178,25 @@ TEST(Artwork, AGrowingPictureIsRasterisedAFewTimesAndExactlyWhenItStops) {
     EXPECT_EQ(draw(700), 700);
 }
 
+TEST(Viewport, TheFirstWindowKeepsItsShapeAndFitsWhereTheDesktopLeavesRoom) {
+    // The frame takes 40 pixels above the window, for the title bar, and 8 on the other sides.
+    const struct {
+        const char* screen;
+        Rect usable;
+        Rect window;
+    } cases[] = {
+        {"1024 x 768", {{0, 0}, {1024, 768}}, {{8, 116}, {1016, 683}}},
+        {"1366 x 768 with a panel above", {{0, 32}, {1366, 768}}, {{71, 72}, {1294, 760}}},
+        {"1366 x 768 with a panel below", {{0, 0}, {1366, 720}}, {{85, 40}, {1280, 712}}},
+        {"two screens, the second left of the first", {{-1920, 0}, {0, 1080}}, {{-1600, 196}, {-320, 916}}},
+        {"as large as it needs", {{0, 0}, {1920, 1080}}, {{320, 196}, {1600, 916}}},
+    };
+    for (const auto& [screen, usable, window] : cases) {
+        SCOPED_TRACE(screen);
+        EXPECT_EQ(Desktop::FirstWindowPlace({1280, 720}, usable), window);
+    }
+}
+
 TEST(Viewport, TheCanvasIsLetterboxed) {
     EXPECT_EQ(Desktop::Letterbox({1024, 768}), (Rect{{0, 96}, {1024, 672}}));
     EXPECT_THAT(Desktop::CanvasTo(Desktop::Letterbox({2000, 540})).Inverse() * Vec2(520, 0), IsAt(-960, 540));

@@ -1,5 +1,8 @@
+#include <SDL_image.h>
+
 #include "engine/desktop/CurlTransport.h"
 #include "engine/desktop/DesktopTest.h"
+#include "engine/desktop/Handle.h"
 #include "engine/services/Address.h"
 #include "engine/services/Folders.h"
 #include "engine/widgets/WebView.h"
@@ -167,5 +170,85 @@ TEST_F(WebViewTest, PicturesComeFromTheWebAndNeverFromFiles) {
             Frames();
         }
         EXPECT_FALSE(shown());
+    }
+}
+
+namespace {
+
+/// `depth` blocks, each inside the one before, on a red one.
+std::string Nested(int depth) {
+    std::string html = R"(<div style="height: 500px; background: #f00">)";
+    for (int level = 0; level < depth; ++level) {
+        html += "<div>";
+    }
+    return html + "公告";
+}
+
+/// A red picture in the given format.
+std::string Picture(int width, int height, const std::string& format) {
+    const Desktop::Handle<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_FillRect(surface.get(), nullptr, 0xFF0000);
+    std::string bytes(static_cast<size_t>(width) * height * 4 + 4096, '\0');
+    const Desktop::Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    EXPECT_EQ(format == "png" ? IMG_SavePNG_RW(surface.get(), stream.get(), 0)
+                              : IMG_SaveJPG_RW(surface.get(), stream.get(), 0, 90),
+              0);
+    bytes.resize(SDL_RWtell(stream.get()));
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(WebViewTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
+    std::string flat = Nested(0);
+    for (int block = 0; block < 4'000; ++block) {
+        // Neither these nor the tags that close themselves, or that the next one closes, make the page deeper.
+        flat += "<p><span>一</span><br><img src=a.png><li>二</li></div></ul>";
+    }
+    const struct {
+        const char* name;
+        std::string html;
+        bool shown;
+    } cases[] = {
+        {"deep", Nested(50'000), false},
+        {"deep with comments", "<!-- <div> -->" + Nested(10'000), false},
+        {"large", Nested(0) + std::string(1'500'000, ' ') + "x", false},
+        {"many tags in a row", flat, true},
+        {"as deep as it may be", Nested(99), true},
+    };
+    bool failed = false;
+    view->onLoadFailed.Add(view.Pointer(), [&](const std::string&) { failed = true; });
+    for (const auto& page : cases) {
+        SCOPED_TRACE(page.name);
+        server.On("/page", LoopbackServer::Reply{page.html});
+        view->LoadHtml("");
+        failed = false;
+        view->Load(server.Url("/page"));
+        const auto start = std::chrono::steady_clock::now();
+        Finish();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(failed, !page.shown);
+        EXPECT_EQ(At(0, 0) == Red, page.shown);
+    }
+}
+
+TEST_F(WebViewTest, APictureOfTooManyPixelsIsLeftOut) {
+    for (const std::string format : {"png", "jpg"}) {
+        for (const auto& [width, height, shown] :
+             {std::tuple{300, 190, true}, {2000, 2000, true}, {2900, 1500, false}}) {
+            SCOPED_TRACE(fmt::format("{} of {} x {}", format, width, height));
+            const std::string path = fmt::format("/{}x{}.{}", width, height, format);
+            server.On(path, LoopbackServer::Reply{Picture(width, height, format)});
+            view->LoadHtml(fmt::format(R"(<img src="{}" width="300" height="190">)", server.Url(path)));
+            ASSERT_TRUE(LoopbackServer::RunUntil([&] { return !server.Requests(path).empty(); }, [] { Frames(); }));
+            for (int frame = 0; frame < 20; ++frame) {
+                Http::Poll(5);
+                Frames();
+            }
+            Shoot();
+            const uint32_t color = At(0, 0);
+            EXPECT_EQ((color >> 16) > 200 && (color & 0xFFFF) < 0x4040, shown) << fmt::format("#{:06X}", color);
+        }
     }
 }
