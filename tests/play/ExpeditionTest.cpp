@@ -60,6 +60,13 @@ protected:
         Open();
         Talks();
     }
+    /// As a player who cannot see the screen: a tap on the talk each second, as long as there is one.
+    void TapTalksEverySecond() {
+        while (CanReach("Talk")) {
+            Tap("Talk");
+            Seconds(1);
+        }
+    }
     void ReadTutorialUpToQuickMarch() {
         ReadTutorialUpToDeparture();
         Tap("FightButton");
@@ -198,20 +205,23 @@ TEST_F(ExpeditionTest, AStartInTheFutureCountsAsNoTimeTravelled) {
     EXPECT_EQ(Question(), "是否花费6符，进行疾驰行军！");
 }
 
-TEST_F(ExpeditionTest, AnAnswerGivenAfterTheArrivalDoesNothing) {
-    Begin();
+TEST_F(ExpeditionTest, AQuestionAboutTheJourneyClosesWhenTheTeamArrives) {
+    Begin({.money = 3});
     OpenList();
     for (const auto* button : {"QuickFightButton", "GuiHuanButton"}) {
-        Game::Server().ExpeditionStart(1, 0);
-        Open();
-        Press(button);
-        SetClock(SavedItem(0).EndTime + 1);
-        const uint32_t money = Saved<AVATAR_DATA>().Money;
-        Confirm();
-        Wait("EndExpedButton");
-        EXPECT_EQ(Saved<AVATAR_DATA>().Money, money) << button;
-        Tap("EndExpedButton");
-        Press("OKButton");
+        for (const uint32_t money : {10'000, 3}) {
+            Players::Edit([&](LiveDataServer& records) { records.avatarData()->Money = money; });
+            Game::Server().ExpeditionStart(1, 0);
+            Open();
+            Press(button);
+            EXPECT_NE(Question(), "");
+            SetClock(SavedItem(0).EndTime + 1);
+            Wait("EndExpedButton");
+            EXPECT_EQ(Question(), "") << button << " with " << money;
+            EXPECT_EQ(Saved<AVATAR_DATA>().Money, money);
+            Tap("EndExpedButton");
+            Press("OKButton");
+        }
     }
 }
 
@@ -228,6 +238,52 @@ TEST_F(ExpeditionTest, TheTutorialLeadsFromDepartureToTheNextExpedition) {
     Talks();
     ExpectTutorialOver();
     EXPECT_EQ(Saved<EXPEDITION_DATA>().MaxExpedID, 2);
+}
+
+TEST_F(ExpeditionTest, TheTutorialWaitsForTheTeamToLeaveBeforePointingAtTheQuickMarch) {
+    Begin();
+    ReadTutorialUpToDeparture();
+    Tap("FightButton");
+    Talks();  // well before the team leaves
+    Wait("QuickFightButton");
+    EXPECT_EQ(SelfPlayerPrefs::GetString(TutorialFlag), SelfPlayerPrefs::SecondStep);
+    EXPECT_TRUE(IsShown("NewbieGuide/Arrow"));
+    Tap("QuickFightButton");
+    Talks();
+    Tap("ConfirmPanel/Confirm");
+    for (const auto* step : {"EndExpedButton", "OKButton"}) {
+        Wait("Talk");
+        Talks();
+        Tap(step);
+    }
+    Until(GameText::ExpetionTalkerContents11.front());
+    Talks();
+    ExpectTutorialOver();
+}
+
+TEST_F(ExpeditionTest, TheTutorialGivesUpWhenTheServerRefusesTheDeparture) {
+    Begin();
+    ReadTutorialUpToDeparture();
+    Tap("FightButton");
+    // Meanwhile the team has been sent elsewhere.
+    Players::Edit([](LiveDataServer& records) { records.expeditionData()->Items[0] = {2, 4, StartStamp, StartStamp}; });
+    Talks();
+    Seconds(2);
+    ExpectTutorialOver();
+    EXPECT_TRUE(CanReach("ReturnButton"));
+}
+
+TEST_F(ExpeditionTest, TheTutorialGivesUpWhenTheServerRefusesTheRewards) {
+    // Hurried to its end by a clock that the server's has not reached.
+    BeginWithTeamOut(0, {1, 3, StartStamp + 3600, StartStamp + 3600});
+    SelfPlayerPrefs::SetString(TutorialFlag, SelfPlayerPrefs::SecondStep);
+    OpenList();
+    Open();
+    Talks();
+    Tap("EndExpedButton");
+    Frames();
+    ExpectTutorialOver();
+    EXPECT_TRUE(CanReach("EndExpedButton") && CanReach("ReturnButton"));
 }
 
 TEST_F(ExpeditionTest, TheTutorialGivesUpWhenTheTeamMayNotGo) {

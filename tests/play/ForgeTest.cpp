@@ -166,6 +166,17 @@ TEST_F(ForgeTest, SpeedsUpForThePriceAsked) {
     EXPECT_TRUE(CanReach("Slot0/Start") && CanReach("MainUI/BackButton"));
 }
 
+TEST_F(ForgeTest, TheSpeedUpQuestionClosesWhenTheSlotFinishesByItself) {
+    OpenForging(20);
+    Tap("Slot0/SpeedUp");
+    EXPECT_NE(Question(), "");
+    Seconds(21);
+    EXPECT_EQ(Question(), "");
+    Press("Slot0/Collect");
+    Until(Game::Content().RequireCardConfig(ForgedSword).Name);
+    EXPECT_EQ(Saved<AVATAR_DATA>().Money, 10'000);
+}
+
 TEST_F(ForgeTest, FinishesByTheClockAndIsCollectedFree) {
     OpenForging(2);
     EXPECT_FALSE(CanReach("Slot0/Collect"));

@@ -12,8 +12,8 @@ constexpr uint32_t StartingGem = 2001;
 
 class GemCombineTest : public ScreenTest {
 protected:
-    void StartWith(const Stacks& stacks) {
-        StartAsVeteran({.gems = 0}, [&](LiveDataServer& records) {
+    void StartWith(const Stacks& stacks, bool signedInToday = true) {
+        StartAsVeteran({.gems = 0, .signedInToday = signedInToday}, [&](LiveDataServer& records) {
             records.GetGemData(StartingGem)->Count = 0;
             for (const auto& [itemId, count] : stacks) {
                 records.AddGem(itemId, count);
@@ -112,6 +112,30 @@ TEST_F(GemCombineTest, TheTutorialLeadsThroughACombiningAndBack) {
     EXPECT_TRUE(SelfPlayerPrefs::IsAtSecondStep(SelfPlayerPrefs::IsFirstGem));
     GoBack();
     Until(GameText::GemCombineTalkerContents6.front());
+}
+
+TEST_F(GemCombineTest, TheSignInWaitsUntilTheTutorialIsOver) {
+    StartWith({{2004, 6}}, false);
+    Press("Reward/Window/Close");
+    OpenPickerInTutorial();
+    for (const auto* control : {"Rows/0", "OkBtn", "CombineBtn"}) {
+        Press(control);
+        TapThroughTalks();
+    }
+    GoBack();
+    Until(GameText::GemCombineTalkerContents6.front());
+    TapThroughTalks();
+    EXPECT_FALSE(IsShown("Reward"));
+    Enter("LB_Buttons/Team");
+    TapThroughTalks();
+    EXPECT_FALSE(IsShown("Reward"));
+    EXPECT_TRUE(CanReach("Slot0/SlotInfo/DetailBtn"));
+
+    // Once the tutorial is over, the main page offers the sign-in again.
+    Guide()->End();
+    SelfPlayerPrefs::SetString(SelfPlayerPrefs::IsFirstGem, SelfPlayerPrefs::Done);
+    GoBack();
+    Wait("Reward/Window/Close");
 }
 
 class GemTutorialWithoutGemTest : public GemCombineTest, public testing::WithParamInterface<Stacks> {};

@@ -1,4 +1,5 @@
 #include "play/TeamScreenTest.h"
+#include "rules/livedata/GameTime.h"
 #include "ui/swords/team/TeamChange.h"
 
 namespace {
@@ -140,6 +141,24 @@ TEST_F(TeamTest, ARefillCostsTheWholeBarAndNeedsTheMoney) {
     Confirm();
     EXPECT_EQ(SavedSword().CurExecu, 55);
 }
+
+/// With money enough to refill, and without.
+class TeamRefillTest : public TeamTest, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(TeamRefillTest, TheQuestionClosesWhenTheNewDayRefills) {
+    OpenTeams({.money = GetParam()}, [](LiveDataServer& records) {
+        LiveDataCommon::UpdateSwordExe(records.GetCardData(Starter))->CurExecu = 5;
+    });
+    Press("Slot0/SlotInfo/AddBtn");
+    EXPECT_NE(Question(), "");
+    SetClock(StartStamp + GameTime::Day);
+    Seconds(61);
+    EXPECT_EQ(TextAt("Slot0/SlotInfo/Execu"), "50/50");
+    EXPECT_EQ(Question(), "");
+    EXPECT_EQ(Saved<AVATAR_DATA>().Money, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(RichAndPoor, TeamRefillTest, testing::Values(10'000, 10));
 
 class TeamTutorialTest : public TeamTest {
 protected:

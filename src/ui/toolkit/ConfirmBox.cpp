@@ -13,6 +13,7 @@ constexpr float CancelX = -253;
 
 void ConfirmBox::Show(const std::string& text, ConfirmAction action) {
     SetText("Text", text);
+    asked = text;
     actionConfirm = std::move(action);
     At("Confirm")->anchoredPosition.x = actionConfirm ? ConfirmX : 0;
     At("Cancel")->anchoredPosition.x = CancelX;

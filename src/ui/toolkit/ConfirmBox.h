@@ -12,6 +12,8 @@ public:
     void Show(const std::string& text, ConfirmAction action = {});
     /// Takes back a question whose asker is going away; a plain notice stays.
     void Withdraw();
+    /// The question that waits for an answer; empty while none does.
+    const std::string& Asking() const { return actionConfirm ? asked : none; }
 
 private:
     friend Engine::TemplateAccess<ConfirmBox>;
@@ -19,4 +21,6 @@ private:
     void Answer(bool confirmed);
 
     ConfirmAction actionConfirm;
+    std::string asked;
+    static inline const std::string none;
 };

@@ -173,17 +173,19 @@ void MainUIManager::PointAtBackButton() {
 
 void MainUIManager::NewbieGuideEvent() {
     const Ref<MainPageTutorial> tutorial = Get<MainPageTutorial>();
+    // The calendar waits until no tutorial goes on here: it would stand between the player and the steps.
+    const bool gemTutorial = SelfPlayerPrefs::IsAtSecondStep(SelfPlayerPrefs::IsFirstGem);
     if (SelfPlayerPrefs::IsNotBegun(SelfPlayerPrefs::IsFirstLogin)) {
         tutorial->Resume();
     } else {
         if (Game::Data().IsFangChengMi()) {
             ShowConfirm(GameText::BanPlayTime);
         }
-        if (Game::Data().IsCheckin(Game::Now())) {
+        if (Game::Data().IsCheckin(Game::Now()) && !gemTutorial) {
             ShowReward();
         }
     }
-    if (SelfPlayerPrefs::IsAtSecondStep(SelfPlayerPrefs::IsFirstGem)) {
+    if (gemTutorial) {
         tutorial->GemCombineGuide();
     }
 }

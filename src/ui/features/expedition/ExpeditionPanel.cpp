@@ -79,6 +79,7 @@ std::string DepartureRefusal(const EXPEDITION_CONFIG& expedition, uint16_t team)
 void ExpeditionPanel::OnCreated() {
     Game::OnUpdate<EXPEDITION_DATA>(this, &ExpeditionPanel::UpdateExpeditionData);
     Game::Events()._ExpeditionResult.AddListener(this, &ExpeditionPanel::ExpeditionEnd);
+    Game::Events()._NotifyMessage.AddListener(this, [this](int, const std::string&) { tutorial->OnRefused(); });
 }
 
 void ExpeditionPanel::OnFirstFrame() {

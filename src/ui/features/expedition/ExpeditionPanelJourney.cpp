@@ -55,10 +55,13 @@ void ExpeditionPanel::FollowTeam(uint16_t team, const EXPEDITION_DATA_ITEM& item
         ShowArrival();
     } else {
         EnterStage(Stage::Running);
+        tutorial->OnSetOut();
     }
 }
 
 void ExpeditionPanel::ShowArrival() {
+    // A question about the journey (hurry it, recall it) no longer has anything to ask about.
+    MainUI()->panelConfirm->Withdraw();
     EnterStage(Stage::Arrived);
     route->PutFlagAt(journey.WhichPoint);
     ShowProgress(0, journey.WhichPoint, route->Legs());
@@ -97,6 +100,7 @@ void ExpeditionPanel::ShowProgress(uint64_t secondsLeft, uint64_t done, uint64_t
 }
 
 void ExpeditionPanel::ReportArrival(uint32_t TimeCost) {
+    MainUI()->panelConfirm->Withdraw();
     EnterStage(Stage::Reported);
     Game::Server().ExpeditionCompleted(ExpeditionConfig.ExpedID, TeamIndex, TimeCost);
     MainUI()->BeginWaitSendMessage();

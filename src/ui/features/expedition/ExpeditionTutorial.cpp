@@ -41,11 +41,32 @@ void ExpeditionTutorial::OnDeparture() {
     if (!SelfPlayerPrefs::IsNotBegun(Flag)) {
         return;
     }
-    Guide()->Talk(this, GameText::ExpetionTalkerContents6, Side::Left, [this] {
-        if (PointAt(quickFightButton)) {
-            SelfPlayerPrefs::SetString(Flag, SelfPlayerPrefs::SecondStep);
-        }
-    });
+    teamLeaving = true;
+    Guide()->Talk(this, GameText::ExpetionTalkerContents6, Side::Left, [this] { PointAtQuickMarch(); });
+}
+
+void ExpeditionTutorial::PointAtQuickMarch() {
+    if (teamLeaving) {
+        pointWhenOut = true;
+        return;
+    }
+    if (PointAt(quickFightButton)) {
+        SelfPlayerPrefs::SetString(Flag, SelfPlayerPrefs::SecondStep);
+    }
+}
+
+bool ExpeditionTutorial::TeamHasLeft() {
+    if (!std::exchange(teamLeaving, false)) {
+        return false;
+    }
+    if (std::exchange(pointWhenOut, false)) {
+        PointAtQuickMarch();
+    }
+    return true;
+}
+
+void ExpeditionTutorial::OnSetOut() {
+    TeamHasLeft();
 }
 
 void ExpeditionTutorial::OnQuickMarchAsked(bool canPay) {
@@ -56,8 +77,12 @@ void ExpeditionTutorial::OnQuickMarchAsked(bool canPay) {
         Finish();
         return;
     }
-    Guide()->Talk(this, GameText::ExpetionTalkerContents7, Side::Left,
-                  [this] { PointAt(MainUI()->panelConfirm->At<Button>("Confirm")); });
+    Guide()->Talk(this, GameText::ExpetionTalkerContents7, Side::Left, [this] {
+        // A team that arrives meanwhile takes the question away; its arrival is explained instead.
+        if (const Ref<Button> confirm = MainUI()->panelConfirm->At<Button>("Confirm"); confirm->Shown()) {
+            PointAt(confirm);
+        }
+    });
 }
 
 void ExpeditionTutorial::OnQuickMarchDeclined() {
@@ -67,11 +92,10 @@ void ExpeditionTutorial::OnQuickMarchDeclined() {
 }
 
 void ExpeditionTutorial::OnArrival() {
-    if (!SelfPlayerPrefs::IsAtSecondStep(Flag)) {
+    // Back at once, there is nothing to hurry.
+    if (TeamHasLeft() || !SelfPlayerPrefs::IsAtSecondStep(Flag)) {
         return;
     }
-    // The team may have come back by itself while the quick march was being explained.
-    MainUI()->panelConfirm->Withdraw();
     Guide()->Talk(this, GameText::ExpetionTalkerContents8, Side::Left, [this] { PointAt(endExpedButton); });
 }
 
@@ -100,6 +124,13 @@ void ExpeditionTutorial::OnRewardsTaken() {
             Guide()->ShowObj(next->object, false);
         }
     });
+}
+
+void ExpeditionTutorial::OnRefused() {
+    // Whatever the tutorial waited for will not come.
+    if (!TeamHasLeft() && SelfPlayerPrefs::IsAtSecondStep(Flag)) {
+        Finish();
+    }
 }
 
 bool ExpeditionTutorial::PointAt(const Ref<Button>& button) {

@@ -12,18 +12,27 @@ class ExpeditionTutorial : public Behaviour {
 public:
     void OnListOpened();
     void OnPanelOpened();
+    /// The departure button has been pressed; the team leaves once its effects have played and the server agrees.
     void OnDeparture();
+    /// The record shows the team on its way.
+    void OnSetOut();
     void OnQuickMarchAsked(bool canPay);
     void OnQuickMarchDeclined();
     void OnArrival();
     /// None when the team has brought nothing back.
     void OnRewards(const Ref<GetAwardsPanel>& rewards);
     void OnRewardsTaken();
+    /// The server has refused what the panel asked.
+    void OnRefused();
 
 private:
     friend Engine::TemplateAccess<ExpeditionTutorial>;
 
     void ExplainTeams();
+    /// Once the team is out, points at its quick march; ends the tutorial if there is none to take.
+    void PointAtQuickMarch();
+    /// Whether the team was on its way out; if the talk is over, it is taken up again.
+    bool TeamHasLeft();
     /// Answers whether the button can be pressed; if not, the tutorial has ended.
     bool PointAt(const Ref<Button>& button);
     void Finish();
@@ -33,4 +42,9 @@ private:
     Ref<Button> fightButton;
     Ref<Button> quickFightButton;
     Ref<Button> endExpedButton;
+
+    /// From the press of the departure button until the team is out, back or refused.
+    bool teamLeaving = false;
+    /// The talk about the departure is over before the team has left.
+    bool pointWhenOut = false;
 };

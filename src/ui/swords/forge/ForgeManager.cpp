@@ -99,6 +99,12 @@ void ForgeManager::UpdateForgeItem(const FORGE_STAGE_ITEM& item, ForgeItem& row,
     } else {
         SetDisplayType(secondsLeft > 0 ? DisplayType::forging : DisplayType::finished, slot, openSlots);
     }
+    // Finished by the clock, there is nothing left to pay for.
+    if (secondsLeft == 0 && speedUpAsked == slot) {
+        speedUpAsked.reset();
+        row.acceleraBtn->interactable = true;
+        MainUI()->panelConfirm->Withdraw();
+    }
 }
 
 void ForgeManager::SetDisplayType(DisplayType state, uint16_t slot, uint16_t openSlots) {
@@ -220,7 +226,9 @@ void ForgeManager::OnImmeFinish(uint16_t slot) {
     }
     const Ref<Button> button = forgeView->ForgeItems[slot]->acceleraBtn;
     button->interactable = false;
-    MainUI()->ShowConfirm(question, WhileAlive([button, slot, item](bool confirmed) {
+    speedUpAsked = slot;
+    MainUI()->ShowConfirm(question, WhileAlive([this, button, slot, item](bool confirmed) {
+                              speedUpAsked.reset();
                               button->interactable = true;
                               if (confirmed) {
                                   Complete(slot, SecondsLeft(item));

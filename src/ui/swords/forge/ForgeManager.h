@@ -60,4 +60,6 @@ private:
     Ref<GetNewCard> getNewCardView;
     /// The slot for which the material panel was opened.
     uint16_t selectedForgeSlot = 0;
+    /// The slot whose speed-up is being asked about.
+    std::optional<uint16_t> speedUpAsked;
 };

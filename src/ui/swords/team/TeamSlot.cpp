@@ -56,6 +56,11 @@ void TeamSlot::OnExecuUpdate() {
     ExecuSlider->SetValue(CardInfo->CurExecu / full);
     ExecuSlider->fill->Get<Image>()->color = StaminaColor(ExecuSlider->Value(), Orange);
     Execu->text = fmt::format("{}/{}", CardInfo->CurExecu, full);
+    // Refilled by the new day, there is nothing left to pay for.
+    if (CardInfo->CurExecu >= full && !refillQuestion.empty() &&
+        MainUI()->panelConfirm->Asking().starts_with(std::exchange(refillQuestion, {}))) {
+        MainUI()->panelConfirm->Withdraw();
+    }
 }
 
 void TeamSlot::Welcome() {
@@ -72,7 +77,8 @@ void TeamSlot::OnFillUpExecu() {
         return;  // The server would refuse: there is no room for more.
     }
     const uint32_t price = Prices::ActionPoints();
-    MainUI()->AskToPay(PriceText(GameText::FullUpExecu, price), price, WhileAlive([this, sword = CardUuid] {
+    refillQuestion = PriceText(GameText::FullUpExecu, price);
+    MainUI()->AskToPay(refillQuestion, price, WhileAlive([this, sword = CardUuid] {
                            refillEffect->Play();
                            Sound::PlayEffect("Music/YinXiao/exp");
                            Game::Server().FullUpExecu(sword);

@@ -34,4 +34,6 @@ private:
     Ref<Slider> ExecuSlider;
     Ref<Particles> welcomeEffect;
     Ref<Particles> refillEffect;
+    /// The question about refilling this sword's action points, once asked.
+    std::string refillQuestion;
 };
