@@ -113,14 +113,15 @@ TEST_F(SwordPickerTest, SixtySwordsScrollThroughAFewRowsByWheelDragAndThumb) {
     const std::vector<Ref<Object>> rows = At("List/Viewport/Rows")->Children();
     EXPECT_EQ(rows.size(), 15);
 
+    // A line a notch.
     Wheel(InList, -3);
     for (int frame = 0; frame < 30; ++frame) {
         FirstInView();
         Frames();
     }
-    EXPECT_EQ(FirstInView(), 6);
+    EXPECT_EQ(FirstInView(), 9);
     Drag(InList, InList + Vec2{0, 300});
-    EXPECT_LT(FirstInView(), 6);
+    EXPECT_LT(FirstInView(), 9);
     EXPECT_THAT(ItemView::selectedGuids, IsEmpty());
 
     Seconds(2);

@@ -159,6 +159,26 @@ TEST_F(ToolkitTest, TheSharedPartsWork) {
     EXPECT_EQ(At<Image>("Gem/Icon")->sprite.Name(), "2003");
 }
 
+TEST_F(ToolkitTest, TheSortChoiceMarksTheOptionInUseAlone) {
+    OpenSample();
+    const auto marked = [] {
+        std::vector<int> rows;
+        for (int row = 0; row < std::ssize(At<Dropdown>("Sort")->options); ++row) {
+            if (IsShown(fmt::format("Sort/List/Rows/Item{}/Mark", row))) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    };
+    Tap("Sort");
+    Frames();
+    EXPECT_THAT(marked(), ElementsAre(0));
+    TapText("等级排序");
+    Tap("Sort");
+    Frames();
+    EXPECT_THAT(marked(), ElementsAre(2));
+}
+
 TEST_F(ToolkitTest, ATeaSceneLoadsOnceAndReplacesTheLast) {
     const Ref<Object> holder = Object::Create("Holder");
     Spriter::LoadCharTeaSceneBg(91, holder);

@@ -29,6 +29,9 @@ void Dropdown::OnActivated() {
         row->name = "Item" + std::to_string(index);
         row->SetActive(true);
         row->GetAllBelow<Text>().at(0)->text = options[index];
+        if (const Ref<Object> marked = mark.empty() ? Ref<Object>{} : row->Find(mark)) {
+            marked->SetActive(index == value);
+        }
         row->Get<Button>()->onClick.Add(this, [this, index] {
             Close();
             SetValue(index);
@@ -50,4 +53,4 @@ void Dropdown::OnLayout() {
 
 }  // namespace Engine
 
-TEMPLATE_BEHAVIOUR(Engine::Dropdown, Engine::Control, options, caption, list, item, onValueChanged, value, Close);
+TEMPLATE_BEHAVIOUR(Engine::Dropdown, Engine::Control, options, caption, list, item, mark, onValueChanged, value, Close);

@@ -14,6 +14,8 @@ public:
     Ref<Object> list;
     /// Hidden, inside a layout in `list`, with a text on it.
     Ref<Button> item;
+    /// Optional: the path, within `item`, of what marks the option in use; it is shown on that row alone.
+    std::string mark;
     Signal<int> onValueChanged;
 
     int Value() const { return value; }

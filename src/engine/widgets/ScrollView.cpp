@@ -1,5 +1,9 @@
 #include "engine/widgets/ScrollView.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/templates/Registry.h"
 
 namespace Engine {
@@ -8,7 +12,9 @@ namespace {
 /// What is left of the speed after one frame of coasting, and the speed at which coasting ends.
 constexpr float Friction = 0.94f;
 constexpr float SlowestSpeed = 20;
+/// A notch moves about this far, in whole rows of the list, and far enough to cross any list in this many notches.
 constexpr float WheelStep = 160;
+constexpr float WheelNotchesEndToEnd = 18;
 /// The part of a wheel movement, or of an overshoot, that one frame covers.
 constexpr float Easing = 0.25f;
 /// The part of a drag past the end that the content follows.
@@ -95,10 +101,40 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
     }
 }
 
+float ScrollView::RowPitch() const {
+    const auto axis = vertical ? &Vec2::y : &Vec2::x;
+    std::vector<float> starts;
+    float largest = 0;
+    for (int index = 0; index < content->ChildCount(); ++index) {
+        const Ref<Object> child = content->Child(index);
+        if (child->ActiveSelf()) {
+            starts.push_back(child->OffsetMin().*axis);
+            largest = std::max(largest, child->Size().*axis);
+        }
+    }
+    std::ranges::sort(starts);
+    float pitch = starts.size() == 1 ? largest : 0;
+    for (size_t index = 1; index < starts.size(); ++index) {
+        pitch = std::max(pitch, starts[index] - starts[index - 1]);
+    }
+    return pitch;
+}
+
+float ScrollView::WheelStepLength() const {
+    const float range = vertical ? Range().y : Range().x;
+    const float row = RowPitch();
+    if (row <= 0) {
+        return std::max(WheelStep, range / WheelNotchesEndToEnd);
+    }
+    // Whole rows, so that a list that rests on a row rests on one after the notch too.
+    return row * std::max({1.0f, std::round(WheelStep / row), std::ceil(range / WheelNotchesEndToEnd / row)});
+}
+
 void ScrollView::OnWheel(float notches) {
     if (interactable && !dragging) {
         velocity = {};
-        wheelLeft -= (vertical ? Vec2{0, WheelStep} : Vec2{WheelStep, 0}) * notches;
+        const float step = WheelStepLength();
+        wheelLeft -= (vertical ? Vec2{0, step} : Vec2{step, 0}) * notches;
     }
 }
 

@@ -47,6 +47,9 @@ private:
     Vec2 Clamped(Vec2 scrolled) const;
     void ScrollTo(Vec2 scrolled);
     void Coast();
+    /// The largest step between the active children along the axis of scrolling: a row of a list or a grid.
+    float RowPitch() const;
+    float WheelStepLength() const;
     void ShowThumb();
 
     bool dragging = false;
