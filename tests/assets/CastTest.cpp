@@ -12,6 +12,7 @@
 
 namespace {
 
+/// The code names of the table's rows, which are all different.
 std::set<std::string> CodeNames(const std::string& table) {
     std::ifstream file(Engine::Folders::Data() / "content" / (table + ".json"));
     const nlohmann::json rows = nlohmann::json::parse(file);
@@ -19,6 +20,8 @@ std::set<std::string> CodeNames(const std::string& table) {
     for (const nlohmann::json& row : rows) {
         names.insert(row.at("CodeName").get<std::string>());
     }
+    EXPECT_FALSE(rows.empty()) << table;
+    EXPECT_EQ(names.size(), rows.size()) << table;
     return names;
 }
 
@@ -46,7 +49,6 @@ void ExpectHeads(const std::string& code) {
 
 TEST(Cast, EverySwordHasItsPicturesAndItsVoice) {
     const std::set<std::string> swords = CodeNames("CARD_CONFIG");
-    ASSERT_EQ(swords.size(), 42u);
     for (const std::string& code : swords) {
         for (const char* pose :
              {"bigbust_stand", "bigbust_fight", "bigbust_dying", "bigbust_morden", "bigbust_ultimate"}) {
@@ -65,7 +67,6 @@ TEST(Cast, EverySwordHasItsPicturesAndItsVoice) {
 
 TEST(Cast, EveryEnemyAndTheSmithHaveTheirPictures) {
     const std::set<std::string> enemies = CodeNames("MAP_ENEMY_CONFIG");
-    ASSERT_EQ(enemies.size(), 30u);
     for (const std::string& code : enemies) {
         ExpectPose(code, "bigbust_fight");
         ExpectHeads(code);

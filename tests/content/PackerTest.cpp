@@ -66,6 +66,11 @@ TEST_F(PackerChecks, Items) {
         {
             {"EFFECT_CONFIG 2001: EffectId is the id of another", [](T& t) { t.skills[0].EffectId = 2001; }},
             {"CARD_CONFIG 10001: CodeName", [](T& t) { t.swords[0].CodeName = "zhanlu"; }},
+            {"CARD_CONFIG 10043: ItemId has no record",
+             [](T& t) {
+                 t.swords.push_back(t.swords.back());
+                 t.swords.back().ItemId = 10044;
+             }},
             {"CARD_CONFIG 10005: ItemId is neither",
              [](T& t) {
                  std::erase_if(t.formulas, [](const auto& row) { return row.ItemID == 10005; });

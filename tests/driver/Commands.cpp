@@ -161,10 +161,13 @@ void StartAsVeteran(Call& call) {
     Players::EnterMainPage(call.driver);
 }
 
+/// What the host's item log says of an item given by `give`.
+constexpr auto GivenItems = "后台发放";
+
 void Give(Call& call) {
     const auto itemId = call.Number<uint32_t>();
     const auto count = call.Number<uint32_t>();
-    Players::Edit([=](LiveDataServer& records) { records.AddItems({{itemId, count}}, {}); });
+    Players::Edit([=](LiveDataServer& records) { records.AddItems({{itemId, count}}, GivenItems); });
 }
 
 const std::map<std::string, void (*)(Call&)> Table = {

@@ -1,5 +1,7 @@
 #include "driver/Players.h"
 
+#include <algorithm>
+
 #include "driver/GameCalls.h"
 #include "engine/services/Files.h"
 #include "framework/client/GameLocalServer.h"
@@ -10,14 +12,17 @@
 namespace Players {
 namespace {
 
-constexpr uint32_t FirstSword = 10001;
-constexpr int SwordKinds = 42;
 constexpr uint16_t BestGemLevel = 2;
 
 void GiveSwords(LiveDataServer& records, const Veteran& veteran) {
+    std::vector<uint32_t> kinds;
+    for (const auto& row : Game::Content().GetByType<CARD_CONFIG>()) {
+        kinds.push_back(row->ItemId);
+    }
+    std::ranges::sort(kinds);
     std::vector<Guid> team(AVATAR_DATA::TeamSize);
     for (int i = 0; i < veteran.swords; ++i) {
-        const auto sword = i == 0 ? records.GetCardData(Starter) : records.AddCard(FirstSword + (i - 1) % SwordKinds);
+        const auto sword = i == 0 ? records.GetCardData(Starter) : records.AddCard(kinds.at((i - 1) % kinds.size()));
         sword->Level = veteran.swordLevel;
         if (i < veteran.teamSize) {
             team.at(i) = sword->Uuid;

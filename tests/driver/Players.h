@@ -14,7 +14,8 @@ struct Veteran {
     /// Of each of the four resources; and forge tickets and auxiliary materials.
     uint32_t resources = 5'000;
     uint32_t tickets = 20;
-    /// The starter, then swords 10001, 10002, … round and round. The first `teamSize` form team 1.
+    /// The starter, then every sword of the table by its id (10001, 10002, …), round and round. The first `teamSize`
+    /// form team 1.
     int swords = 12;
     int teamSize = 5;
     uint16_t swordLevel = 20;

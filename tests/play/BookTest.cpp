@@ -15,7 +15,7 @@ TEST_F(Book, ListsWhatWasEverObtainedAndOpensNothingElse) {
                    [](LiveDataServer& records) { records.GetIlluCardData(10005)->IsGot = true; });
     Enter("LB_Buttons/Illustration");
     EXPECT_EQ(TextAt("Title/Count"), "4");
-    EXPECT_EQ(Listed(), 42);
+    EXPECT_EQ(Listed(), Game::Content().GetByType<CARD_CONFIG>().ToVector().size());
     Tap("Entries/10003");
     EXPECT_TRUE(IsShown("10003/BlackSword"));
     EXPECT_FALSE(IsShown("Illustration/Page"));

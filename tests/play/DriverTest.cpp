@@ -7,6 +7,8 @@
 #include "framework/core/Formats.h"
 #include "framework/core/Utils.h"
 #include "play/PlayTest.h"
+#include "rules/records/ItemIds.h"
+#include "ui/toolkit/Game.h"
 
 class DriverTest : public PlayTest {
 protected:
@@ -74,4 +76,15 @@ TEST_F(DriverTest, AKillKeepsOnlyWhatHadBeenWritten) {
     Do("kill");
     EXPECT_EQ(Engine::Preferences::GetInt("Written"), 1);
     EXPECT_EQ(Engine::Preferences::GetInt("Lost", -1), -1);
+}
+
+TEST_F(DriverTest, GivesMoneyAndSwordsButNoUnknownItem) {
+    constexpr uint32_t Sword = 10005;
+    Do("newplayer");
+    const uint32_t money = Game::Player()->Money;
+    Do("give " + std::to_string(ItemIds::Money) + " 250");
+    Do("give " + std::to_string(Sword) + " 1");
+    EXPECT_EQ(Game::Player()->Money, money + 250);
+    EXPECT_TRUE(Game::Data().GetCardData(Sword));
+    EXPECT_ANY_THROW(Do("give 1 1"));
 }

@@ -1,3 +1,7 @@
+#include <set>
+
+#include "engine/drawing/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "play/ScreenTest.h"
 #include "ui/swords/forge/ForgeManager.h"
 #include "ui/swords/forge/MaterialView.h"
@@ -55,6 +59,19 @@ protected:
             }
         }
         return names;
+    }
+
+    /// Where the pictures of objects whose path holds `under` are drawn on the canvas.
+    static std::vector<std::pair<std::string, Rect>> Pictures(std::string_view under) {
+        std::vector<std::pair<std::string, Rect>> pictures;
+        Engine::Canvas::VisitInOrder([&](Object& object, const Engine::DrawState& state) {
+            const Ref<Image> image = object.Get<Image>();
+            if (image && image->Shown() && (image->sprite || image->solid) && state.tint.a > 0 &&
+                object.Path().find(under) != std::string::npos) {
+                pictures.emplace_back(object.Path(), state.transform.Bounds(state.rect).Intersection(state.clip));
+            }
+        });
+        return pictures;
     }
 
     static Ref<MaterialItem> Material(size_t resource) {
@@ -261,6 +278,29 @@ TEST_F(ForgeTest, TheTutorialGoesOnWithAForgingAlreadyBegun) {
     OpenInTutorial([](LiveDataServer&) { BeginForging(600); });
     EXPECT_THAT(Reachable(), ElementsAre("SpeedUp"));
     EXPECT_TRUE(GuideStates::IsAt(GuideStates::Forge1));
+}
+
+TEST_F(ForgeTest, TheTutorialTalksOverNoMaterialRow) {
+    OpenInTutorial([](LiveDataServer&) {});
+    Tap("Start");
+    // While the panel slides in and after.
+    std::set<std::string> covering;
+    size_t rowsSeen = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        for (size_t resource = 0; resource < 4; ++resource) {
+            for (const auto& [rowPath, row] : Pictures(Material(resource)->object->Path())) {
+                ++rowsSeen;
+                for (const auto& [path, picture] : Pictures("SingleTalk/")) {
+                    if (!picture.Intersection(row).Empty()) {
+                        covering.insert(path);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(rowsSeen, 0);
+    EXPECT_THAT(covering, testing::IsEmpty());
 }
 
 TEST_F(ForgeTest, TheTutorialLetsGoOfAPlayerWhoCannotPay) {

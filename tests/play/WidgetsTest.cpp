@@ -137,4 +137,21 @@ TEST_F(ToolkitWidgets, SwordsSortByTeamAgeLevelAndRarity) {
                 testing::IsEmpty());
 }
 
+TEST_F(ToolkitWidgets, ASwordThatTheTablesNoLongerListSortsAsTheLastRow) {
+    using SwordSorter::WT;
+    constexpr uint32_t Unlisted = 99999;
+    StartAsVeteran({.swords = 3, .teamSize = 1});
+    Players::Edit([](LiveDataServer& records) { records.GetCardData(10002U)->ItemId = Unlisted; });
+    ASSERT_TRUE(Game::Data().GetCardData(Unlisted));
+    const auto rows = static_cast<int>(Game::Content().GetByType<CARD_CONFIG>().ToVector().size());
+    EXPECT_EQ(SwordSorter::CalcSwordSortWeight(WT::index, *Game::Data().GetCardData(Unlisted), CARD_CONFIG{}), rows);
+    // At one level, by level: 10037 (three stars, row 37), the unlisted sword (no stars, the last row), 10001 (row 1).
+    std::vector<uint32_t> byLevel;
+    const PickerTabs tabs = SwordSorter::GetItemValues({}, {WT::index, WT::level, WT::star, WT::team});
+    for (const Guid sword : tabs.at(2).second) {
+        byLevel.push_back(Game::Data().GetCardData(sword)->ItemId);
+    }
+    EXPECT_EQ(byLevel, (std::vector<uint32_t>{10037, Unlisted, 10001}));
+}
+
 }  // namespace

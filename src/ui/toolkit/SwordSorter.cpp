@@ -41,10 +41,12 @@ std::vector<Guid> Sort(Swords& swords, Key key) {
 }
 
 std::vector<Guid> SortByWeight(Swords& swords, const std::vector<WT>& kinds) {
+    // A sword that the tables no longer list weighs as a one-star sword at the end of the table.
+    static const CARD_CONFIG Unlisted;
     std::map<uint32_t, int> weights;
     for (const auto& card : swords) {
-        weights[card->ItemId] =
-            CalcSwordSortWeight(*card, ContentManager::Instance().RequireCardConfig(card->ItemId), kinds);
+        const CARD_CONFIG* config = ContentManager::Instance().GetCardConfig(card->ItemId);
+        weights[card->ItemId] = CalcSwordSortWeight(*card, config ? *config : Unlisted, kinds);
     }
     return Sort(swords, [&weights](const auto& card) { return weights[card->ItemId]; });
 }

@@ -7,6 +7,8 @@
 namespace Packer {
 namespace {
 
+constexpr uint32_t FirstSword = 10001;
+constexpr uint32_t FirstEnemy = 20001;
 constexpr uint16_t TopGemLevel = 5;
 constexpr uint16_t GemsToCombine = 5;
 constexpr uint32_t PlayerExpPerFight = 100;
@@ -29,9 +31,11 @@ void CheckIds(const Tables& tables, Findings& findings) {
         claim("EFFECT_CONFIG", "EffectId", skill.EffectId);
     }
     RequireDistinct(findings, "MAP_ENEMY_CONFIG", tables.enemies, &MAP_ENEMY_CONFIG::EnemyId, "EnemyId");
-    // The screens hold lines, blade lights and cut-ins for exactly these.
-    RequireKeys(findings, "CARD_CONFIG", tables.swords, &CARD_CONFIG::ItemId, "ItemId", 10001, 10042);
-    RequireKeys(findings, "MAP_ENEMY_CONFIG", tables.enemies, &MAP_ENEMY_CONFIG::EnemyId, "EnemyId", 20001, 20030);
+    // Swords and enemies are numbered from their first id on without a gap, as the screens count them.
+    RequireKeys(findings, "CARD_CONFIG", tables.swords, &CARD_CONFIG::ItemId, "ItemId", FirstSword,
+                FirstSword + tables.swords.size() - 1);
+    RequireKeys(findings, "MAP_ENEMY_CONFIG", tables.enemies, &MAP_ENEMY_CONFIG::EnemyId, "EnemyId", FirstEnemy,
+                FirstEnemy + tables.enemies.size() - 1);
     RequireKeys(findings, "EFFECT_CONFIG", tables.skills, &EFFECT_CONFIG::EffectId, "EffectId", 3001, 3005);
 }
 

@@ -43,9 +43,15 @@ void OnMaterialsShown(ForgeManager& forge) {
     if (!GuideStates::IsAt(GuideStates::Forge)) {
         return;
     }
-    Guide()->Talk(&forge, GameText::ForgeTalkerContents3, Side::Left, [&forge] {
-        Guide()->TalkThenPoint(GameText::ForgeTalkerContents4, Side::Left, forge.materialView->forgeBtn->object);
-    });
+    // The panel covers his figure, and a portrait of him would cover the rows that he speaks of: he speaks unseen.
+    Guide()->Talk(
+        &forge, GameText::ForgeTalkerContents3, Side::None,
+        [&forge] {
+            Guide()->Talk(
+                &forge, GameText::ForgeTalkerContents4, Side::None,
+                [&forge] { Guide()->ShowObj(forge.materialView->forgeBtn->object, true); }, GameText::SmithName);
+        },
+        GameText::SmithName);
     for (const Ref<MaterialItem>& row : forge.materialView->materialItems) {
         Guide()->ShowObj(row->object, false);
     }
