@@ -16,7 +16,7 @@ Vec2 HeadlessBackend::MeasureText(const TextBlock& block) {
 
 Vec2 HeadlessBackend::PictureSize(const std::string& file) {
     try {
-        return Pictures::Decode(Files::ReadFile(file)).Box().Size();
+        return Pictures::SizeOf(Files::ReadFile(file));
     } catch (const std::runtime_error& error) {
         Log::Warning("The picture {} cannot be read: {}", file, error.what());
         return {};

@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "engine/desktop/Handle.h"
@@ -62,6 +63,48 @@ SdlSurface DecodeToSurface(std::string_view bytes) {
     return SdlSurface(IMG_Load_RW(stream.get(), SDL_FALSE));
 }
 
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t length) {
+    uint32_t number = 0;
+    for (size_t i = at; i < at + length; ++i) {
+        number = number << 8 | static_cast<uint8_t>(bytes[i]);
+    }
+    return number;
+}
+
+/// From the header that PNG puts first.
+std::optional<Vec2> PngSize(std::string_view bytes) {
+    constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || !bytes.starts_with(Signature) || bytes.substr(12, 4) != "IHDR") {
+        return {};
+    }
+    return Vec2(static_cast<float>(BigEndian(bytes, 16, 4)), static_cast<float>(BigEndian(bytes, 20, 4)));
+}
+
+/// From the first frame header, found by walking the segments before it.
+std::optional<Vec2> JpegSize(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8")) {
+        return {};
+    }
+    for (size_t at = 2; at + 9 <= bytes.size();) {
+        if (static_cast<uint8_t>(bytes[at]) != 0xFF) {
+            return {};
+        }
+        const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+        const bool standalone = marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+        if (standalone) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        // Frame headers are C0 to CF, except those three, which are tables and an extension.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            return Vec2(static_cast<float>(BigEndian(bytes, at + 7, 2)),
+                        static_cast<float>(BigEndian(bytes, at + 5, 2)));
+        }
+        at += 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return {};
+}
+
 }  // namespace
 
 Bitmap Rasterise(const std::string& file, Vec2 nativeSize, const std::string& hidden, Vec2 size) {
@@ -86,6 +129,15 @@ Bitmap Decode(std::string_view bytes) {
     SDL_PremultiplyAlpha(bitmap.width, bitmap.height, Format, straight->pixels, straight->pitch, Format,
                          bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
     return bitmap;
+}
+
+Vec2 SizeOf(std::string_view bytes) {
+    std::optional<Vec2> size = PngSize(bytes);
+    size = size ? size : JpegSize(bytes);
+    if (size && size->x > 0 && size->y > 0) {
+        return *size;
+    }
+    return Decode(bytes).Box().Size();
 }
 
 void Stretch(cairo_t* cairo, const Bitmap& bitmap, const Rect& area) {

@@ -12,6 +12,8 @@ namespace Engine::Desktop::Pictures {
 Bitmap Rasterise(const std::string& file, Vec2 nativeSize, const std::string& hidden, Vec2 size);
 /// The bytes of a PNG or JPEG, at its own size.
 Bitmap Decode(std::string_view bytes);
+/// The size of a PNG or JPEG, read from its header where that can be found, else by decoding it.
+Vec2 SizeOf(std::string_view bytes);
 /// Fills `area` with a bitmap.
 void Stretch(cairo_t* cairo, const Bitmap& bitmap, const Rect& area);
 void SavePng(const Bitmap& bitmap, const std::string& file);
