@@ -10,6 +10,7 @@ find_package(pugixml REQUIRED)
 find_package(spdlog REQUIRED)
 
 # What only the engine's back end may use.
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer librsvg-2.0 pangocairo libavformat libavcodec libavutil libswscale libcurl x11)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer librsvg-2.0 pangocairo libcurl vorbisfile x11)
+# Only its headers: the game loads libav when it first decodes with it.
+pkg_check_modules(Libav REQUIRED libavformat libavcodec libavutil libswscale)
 find_library(LITEHTML litehtml REQUIRED)

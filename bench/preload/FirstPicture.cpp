@@ -1,7 +1,7 @@
 // Loaded into a program with LD_PRELOAD, this notes how long after BENCH_T0_NS (CLOCK_MONOTONIC, in nanoseconds, taken
 // just before the program was started) it first presented a frame, and first presented one that is not a single flat
-// colour. The two figures, in milliseconds, go to the file BENCH_FIRST_PICTURE; with BENCH_EXIT_AFTER_PICTURE set the
-// program then ends at once.
+// colour, judged by a few rows across it. The two figures, in milliseconds, go to the file BENCH_FIRST_PICTURE; with
+// BENCH_EXIT_AFTER_PICTURE set the program then ends at once.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -30,21 +30,29 @@ double MillisecondsSinceStart() {
     return (nanoseconds - (start ? std::strtod(start, nullptr) : 0)) / 1e6;
 }
 
-/// Without a GPU the frame just shown is still there to be read back.
+/// Without a GPU the frame just shown is still there to be read back. A few rows across it tell a picture from a flat
+/// colour, and cost so little that a program which shows many black frames first pays no more than one which does not.
 bool ShowsAPicture(SDL_Renderer* renderer) {
     static const auto readPixels = reinterpret_cast<ReadPixels>(dlsym(RTLD_DEFAULT, "SDL_RenderReadPixels"));
     static const auto outputSize = reinterpret_cast<OutputSize>(dlsym(RTLD_DEFAULT, "SDL_GetRendererOutputSize"));
+    constexpr int Rows = 16;
     int width = 0;
     int height = 0;
     outputSize(renderer, &width, &height);
-    std::vector<Uint32> pixels(static_cast<size_t>(width) * height);
-    if (pixels.empty() ||
-        readPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * sizeof(Uint32)) != 0) {
-        return false;
-    }
-    for (const Uint32 pixel : pixels) {
-        if (pixel != pixels.front()) {
-            return true;
+    std::vector<Uint32> row(static_cast<size_t>(width));
+    Uint32 first = 0;
+    for (int i = 0; i < Rows && height > 0; ++i) {
+        const SDL_Rect line{0, (2 * i + 1) * height / (2 * Rows), width, 1};
+        if (row.empty() || readPixels(renderer, &line, SDL_PIXELFORMAT_ARGB8888, row.data(), width * sizeof(Uint32))) {
+            return false;
+        }
+        if (i == 0) {
+            first = row.front();
+        }
+        for (const Uint32 pixel : row) {
+            if (pixel != first) {
+                return true;
+            }
         }
     }
     return false;

@@ -50,6 +50,11 @@ Driver::Driver(Options given) : options(std::move(given)) {
     Folders::SetPersistent(options.dataDir);
     Folders::SetStreaming(options.streamingDir);
     ContentManager::SetBuiltInFile(options.content);
+    // Without it the game would start with empty tables, and fail far from the cause.
+    if (!std::filesystem::exists(ContentManager::BuiltInFile())) {
+        throw Zarn::Error("the content file {} is missing: build the target baked",
+                          ContentManager::BuiltInFile().string());
+    }
     Random::SeedAll(options.seed);
     SetClock(options.clock.value_or(Zarn::Utils::CurrentTimestamp()));
     WallClock::Replace([this] { return clockBase + static_cast<double>(clockFrames) / Time::FramesPerSecond; });

@@ -1,8 +1,8 @@
 #include "engine/desktop/HeadlessBackend.h"
 
-#include "engine/desktop/MediaStream.h"
 #include "engine/desktop/MovieFile.h"
 #include "engine/desktop/Pictures.h"
+#include "engine/desktop/Samples.h"
 #include "engine/desktop/Typesetter.h"
 #include "engine/desktop/WebPage.h"
 #include "engine/services/Files.h"
@@ -16,7 +16,7 @@ Vec2 HeadlessBackend::MeasureText(const TextBlock& block) {
 
 Vec2 HeadlessBackend::PictureSize(const std::string& file) {
     try {
-        return Pictures::Decode(Files::ReadFile(file)).Box().Size();
+        return Pictures::SizeOf(Files::ReadFile(file));
     } catch (const std::runtime_error& error) {
         Log::Warning("The picture {} cannot be read: {}", file, error.what());
         return {};
@@ -26,8 +26,7 @@ Vec2 HeadlessBackend::PictureSize(const std::string& file) {
 float HeadlessBackend::SoundLength(const std::string& file) {
     const auto [entry, added] = soundLengths.try_emplace(file, 0.f);
     if (added) {
-        const auto stream = MediaStream::Open(file, AVMEDIA_TYPE_AUDIO);
-        entry->second = stream ? static_cast<float>(stream->Length()) : 0;
+        entry->second = static_cast<float>(SoundSeconds(file));
     }
     return entry->second;
 }

@@ -1,21 +1,17 @@
 #pragma once
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <optional>
 #include <string>
 
 #include "engine/desktop/Handle.h"
+#include "engine/desktop/Libav.h"
 
 namespace Engine::Desktop {
 
 /// The pictures or the sound of a media file, decoded frame by frame.
 class MediaStream {
 public:
-    /// None when the file cannot be read or has no such stream.
+    /// None when the file cannot be read or has no such stream, or libav cannot be loaded.
     static std::optional<MediaStream> Open(const std::string& file, AVMediaType type);
 
     /// In seconds.
@@ -36,9 +32,12 @@ private:
     bool StartDecoder();
     bool Feed();
 
-    Handle<AVFormatContext, avformat_close_input> format;
-    Handle<AVCodecContext, avcodec_free_context> decoder;
-    Handle<AVFrame, av_frame_free> frame{av_frame_alloc()};
+    explicit MediaStream(const Libav& av) : av(&av), frame(av.av_frame_alloc()) {}
+
+    const Libav* av;
+    Handle<AVFormatContext, Av::CloseInput> format;
+    Handle<AVCodecContext, Av::FreeDecoder> decoder;
+    Handle<AVFrame, Av::FreeFrame> frame;
     AVStream* stream = nullptr;
     bool failed = false;
 };

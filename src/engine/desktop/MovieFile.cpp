@@ -1,9 +1,5 @@
 #include "engine/desktop/MovieFile.h"
 
-extern "C" {
-#include <libswscale/swscale.h>
-}
-
 #include "engine/desktop/Bitmap.h"
 #include "engine/desktop/MediaStream.h"
 
@@ -24,23 +20,24 @@ public:
         }
         Bitmap bitmap(size);
         const AVFrame& frame = video.Frame();
-        scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
-                                          static_cast<AVPixelFormat>(frame.format), bitmap.width, bitmap.height,
-                                          AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        const Libav& av = Libav::Latest();
+        scaler.reset(av.sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                             static_cast<AVPixelFormat>(frame.format), bitmap.width, bitmap.height,
+                                             AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (scaler) {
             // The scaler writes in whole blocks, which may reach past the last row.
             constexpr size_t Overrun = 64;
             bitmap.pixels.resize(bitmap.pixels.size() + Overrun);
             uint8_t* const planes[AV_NUM_DATA_POINTERS] = {reinterpret_cast<uint8_t*>(bitmap.pixels.data())};
             const int strides[AV_NUM_DATA_POINTERS] = {bitmap.width * static_cast<int>(sizeof(uint32_t))};
-            sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+            av.sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
         }
         return bitmap;
     }
 
 private:
     MediaStream video;
-    Handle<SwsContext, sws_freeContext> scaler;
+    Handle<SwsContext, Av::FreeScaler> scaler;
 };
 
 }  // namespace

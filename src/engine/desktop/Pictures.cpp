@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "engine/desktop/Handle.h"
@@ -54,44 +55,6 @@ CairoSurface View(const Bitmap& bitmap, cairo_format_t format) {
                                                             bitmap.width * sizeof(uint32_t)));
 }
 
-uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
-    uint32_t value = 0;
-    for (size_t index = at; index < at + count; ++index) {
-        value = value << 8 | static_cast<unsigned char>(bytes.at(index));
-    }
-    return value;
-}
-
-/// Width times height, as the header says, without decoding; 0 if there is no header that tells.
-uint64_t PixelsOf(std::string_view bytes) try {
-    if (bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.substr(12, 4) == "IHDR") {
-        return uint64_t{BigEndian(bytes, 16, 4)} * BigEndian(bytes, 20, 4);
-    }
-    if (!bytes.starts_with("\xFF\xD8")) {
-        return 0;
-    }
-    // A JPEG is a row of segments, each a marker and its length; the first frame header gives the size.
-    for (size_t at = 2;;) {
-        while (bytes.at(at) == '\xFF') {
-            ++at;
-        }
-        const auto marker = static_cast<unsigned char>(bytes.at(at++));
-        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
-            continue;
-        }
-        if (marker == 0xD9 || marker == 0xDA) {
-            return 0;
-        }
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            return uint64_t{BigEndian(bytes, at + 3, 2)} * BigEndian(bytes, at + 5, 2);
-        }
-        at += BigEndian(bytes, at, 2);
-    }
-} catch (const std::out_of_range&) {
-    return 0;
-}
-
 SdlSurface DecodeToSurface(std::string_view bytes) {
     static std::mutex mutex;  // The decoders set themselves up on first use, without a lock.
     const std::lock_guard lock(mutex);
@@ -100,6 +63,60 @@ SdlSurface DecodeToSurface(std::string_view bytes) {
         throw std::runtime_error("not a PNG or JPEG picture");
     }
     return SdlSurface(IMG_Load_RW(stream.get(), SDL_FALSE));
+}
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t length) {
+    uint32_t number = 0;
+    for (size_t i = at; i < at + length; ++i) {
+        number = number << 8 | static_cast<uint8_t>(bytes[i]);
+    }
+    return number;
+}
+
+/// From the header that PNG puts first.
+std::optional<Vec2> PngSize(std::string_view bytes) {
+    constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || !bytes.starts_with(Signature) || bytes.substr(12, 4) != "IHDR") {
+        return {};
+    }
+    return Vec2(static_cast<float>(BigEndian(bytes, 16, 4)), static_cast<float>(BigEndian(bytes, 20, 4)));
+}
+
+/// From the first frame header, found by walking the segments before it.
+std::optional<Vec2> JpegSize(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8")) {
+        return {};
+    }
+    for (size_t at = 2; at + 9 <= bytes.size();) {
+        if (static_cast<uint8_t>(bytes[at]) != 0xFF) {
+            return {};
+        }
+        const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+        const bool standalone = marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+        if (standalone) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        // Frame headers are C0 to CF, except those three, which are tables and an extension.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            return Vec2(static_cast<float>(BigEndian(bytes, at + 7, 2)),
+                        static_cast<float>(BigEndian(bytes, at + 5, 2)));
+        }
+        at += 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return {};
+}
+
+/// The size that a PNG's or JPEG's header gives.
+std::optional<Vec2> HeaderSize(std::string_view bytes) {
+    const std::optional<Vec2> png = PngSize(bytes);
+    return png ? png : JpegSize(bytes);
+}
+
+/// Width times height, as the header says, without decoding; 0 if there is no header that tells.
+uint64_t PixelsOf(std::string_view bytes) {
+    const std::optional<Vec2> size = HeaderSize(bytes);
+    return size ? static_cast<uint64_t>(size->x) * static_cast<uint64_t>(size->y) : 0;
 }
 
 }  // namespace
@@ -132,6 +149,14 @@ Bitmap Decode(std::string_view bytes, uint64_t mostPixels) {
     SDL_PremultiplyAlpha(bitmap.width, bitmap.height, Format, straight->pixels, straight->pitch, Format,
                          bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
     return bitmap;
+}
+
+Vec2 SizeOf(std::string_view bytes) {
+    const std::optional<Vec2> size = HeaderSize(bytes);
+    if (size && size->x > 0 && size->y > 0) {
+        return *size;
+    }
+    return Decode(bytes).Box().Size();
 }
 
 void Stretch(cairo_t* cairo, const Bitmap& bitmap, const Rect& area) {

@@ -13,6 +13,8 @@ Bitmap Rasterise(const std::string& file, Vec2 nativeSize, const std::string& hi
 /// The bytes of a PNG or JPEG, at its own size. With `mostPixels`, a picture whose header tells of more, or tells
 /// nothing, is refused before it is decoded.
 Bitmap Decode(std::string_view bytes, uint64_t mostPixels = 0);
+/// The size of a PNG or JPEG, read from its header where that can be found, else by decoding it.
+Vec2 SizeOf(std::string_view bytes);
 /// Fills `area` with a bitmap.
 void Stretch(cairo_t* cairo, const Bitmap& bitmap, const Rect& area);
 void SavePng(const Bitmap& bitmap, const std::string& file);

@@ -38,7 +38,7 @@ const Found& Require(const Found* found, std::string_view table, uint32_t key) {
 
 const ContentManager& ContentManager::Instance() {
     if (!_Singleton) {
-        const auto file = builtInFile.empty() ? Engine::Folders::Data() / "baked" / "GameData" : builtInFile;
+        const auto file = BuiltInFile();
         Install(std::filesystem::exists(file) ? LoadFile(file) : std::make_unique<ContentManager>());
     }
     return *_Singleton;
@@ -56,6 +56,10 @@ void ContentManager::ChangeContentManager(const std::string& filename) {
 void ContentManager::SetBuiltInFile(std::filesystem::path file) {
     builtInFile = std::move(file);
     ResetInstance();
+}
+
+std::filesystem::path ContentManager::BuiltInFile() {
+    return builtInFile.empty() ? Engine::Folders::Data() / "baked" / "GameData" : builtInFile;
 }
 
 void ContentManager::Install(std::unique_ptr<ContentManager> manager) {

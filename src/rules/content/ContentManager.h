@@ -28,6 +28,8 @@ public:
     static void ChangeContentManager(const std::string& filename);
     /// Names the built-in file (empty: "GameData" of the baked data) and drops the current manager.
     static void SetBuiltInFile(std::filesystem::path file);
+    /// The file that `Instance` loads first.
+    static std::filesystem::path BuiltInFile();
     /// Makes a manager whose index is built the current one.
     static void Install(std::unique_ptr<ContentManager> manager);
     /// The next `Instance` loads the built-in file again.

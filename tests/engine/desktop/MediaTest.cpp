@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/desktop/DesktopTest.h"
+#include "engine/desktop/Libav.h"
 #include "engine/desktop/Mixer.h"
 #include "engine/services/Folders.h"
 #include "engine/widgets/Movie.h"
@@ -11,6 +12,14 @@ using namespace Engine;
 class MovieTest : public DesktopTest {
 protected:
     std::filesystem::path file = Folders::Data() / "baked" / "brelkin.mp4";
+};
+
+/// While it lives, libav cannot be loaded, as on a machine without it.
+struct WithoutLibav {
+    WithoutLibav() { Desktop::Libav::UseLibraries({"libtessk-no-such-library.so"}); }
+    ~WithoutLibav() { Desktop::Libav::UseLibraries(Desktop::Libav::Installed()); }
+    WithoutLibav(const WithoutLibav&) = delete;
+    WithoutLibav& operator=(const WithoutLibav&) = delete;
 };
 
 TEST_F(MovieTest, PlaysOverTheSceneToItsEnd) {
@@ -42,6 +51,18 @@ TEST_F(MovieTest, ATapSkipsItAndABadFileFails) {
         const auto playback = Movie::Play(folder.path / name);
         EXPECT_TRUE(playback->done && !playback->succeeded) << name;
     }
+}
+
+TEST_F(MovieTest, IsSkippedWhenLibavCannotBeLoaded) {
+    {
+        const WithoutLibav missing;
+        EXPECT_EQ(Backend::Current().OpenMovie(file), nullptr);
+        const auto playback = Movie::Play(file);
+        EXPECT_TRUE(playback->done && !playback->succeeded);
+    }
+    const auto playback = Movie::Play(file);
+    Frames(2);
+    EXPECT_FALSE(playback->done);
 }
 
 /// Listens to what the mixer hands to a sound device that plays nothing.
@@ -105,4 +126,40 @@ TEST_F(MixerTest, WithoutADeviceItIsSilentAndLengthsAreStillKnown) {
     Desktop::Mixer mixer;
     mixer.Stop(mixer.Play(WriteTone(1), 1, 1, false));
     EXPECT_NEAR(Desktop::HeadlessBackend().SoundLength(WriteTone(1)), 1, 0.01);
+}
+
+/// Sounds in WAV and Ogg are read without libav; another kind, here Sun's, needs it.
+TEST_F(MixerTest, DecodesWavAndOggWithoutLibavAndOtherKindsWithIt) {
+    const std::string wav = WriteTone(1000);
+    std::string au = ".snd";
+    for (const uint32_t word : {24u, 2000u, 3u, 1000u, 1u}) {
+        au += {static_cast<char>(word >> 24), static_cast<char>(word >> 16), static_cast<char>(word >> 8),
+               static_cast<char>(word)};
+    }
+    for (int i = 0; i < 1000; ++i) {
+        au += std::string{'\x03', '\xe8'};
+    }
+    const std::string sun = folder.path / "tone.au";
+    Files::WriteFile(sun, au);
+    const std::string ogg = Folders::Data() / "baked" / "Music" / "Bgm" / "login.ogg";
+
+    // Resampling loses a few milliseconds at the end.
+    const auto decoded = [](const std::string& file) {
+        const Desktop::Samples samples = Desktop::DecodeSamples(file);
+        const double seconds = static_cast<double>(samples.size()) / Desktop::SampleChannels / Desktop::SampleRate;
+        return std::pair(seconds, samples.empty() ? 0 : samples[samples.size() / 2]);
+    };
+    {
+        const WithoutLibav missing;
+        EXPECT_NEAR(Desktop::SoundSeconds(wav), 1, 0.01);
+        EXPECT_NEAR(decoded(wav).first, 1, 0.03);
+        EXPECT_NEAR(decoded(wav).second, 1000, 10);
+        EXPECT_GT(Desktop::SoundSeconds(ogg), 10);
+        EXPECT_NEAR(decoded(ogg).first, Desktop::SoundSeconds(ogg), 0.05);
+        EXPECT_EQ(Desktop::SoundSeconds(sun), 0);
+        EXPECT_EQ(decoded(sun).first, 0);
+    }
+    EXPECT_NEAR(Desktop::SoundSeconds(sun), 1, 0.01);
+    EXPECT_NEAR(decoded(sun).first, 1, 0.03);
+    EXPECT_NEAR(decoded(sun).second, 1000, 10);
 }

@@ -2,7 +2,10 @@
 
 #include "engine/desktop/Artwork.h"
 #include "engine/desktop/DesktopTest.h"
+#include "engine/desktop/Pictures.h"
 #include "engine/desktop/Viewport.h"
+#include "engine/services/Folders.h"
+#include "support/TemporaryFolder.h"
 
 using namespace Engine;
 
@@ -164,6 +167,19 @@ TEST_F(RendererTest, ABrokenPictureIsOneFault) {
     Shoot();
     Shoot();
     EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("broken")));
+}
+
+TEST(Pictures, TheSizeOfAPngOrJpegIsReadFromItsHeader) {
+    const TemporaryFolder folder;
+    const std::string png = folder.path / "small.png";
+    Desktop::Pictures::SavePng(Desktop::Bitmap(Vec2{7, 5}), png);
+    const std::string jpeg = Files::ReadFile(Folders::Data() / "baked" / "loginbg.jpg");
+    for (const std::string& bytes : {Files::ReadFile(png), jpeg}) {
+        EXPECT_EQ(Desktop::Pictures::SizeOf(bytes), Desktop::Pictures::Decode(bytes).Box().Size());
+    }
+    // The header alone is enough, and nothing is decoded.
+    EXPECT_EQ(Desktop::Pictures::SizeOf(jpeg.substr(0, 1000)), Vec2(1920, 1080));
+    EXPECT_THROW(Desktop::Pictures::SizeOf("GIF89a"), std::runtime_error);
 }
 
 TEST(Artwork, AGrowingPictureIsRasterisedAFewTimesAndExactlyWhenItStops) {

@@ -1,0 +1,76 @@
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <string>
+#include <vector>
+
+namespace Engine::Desktop {
+
+// Every call of libav that the game makes.
+#define TESSK_LIBAV_CALLS(CALL)         \
+    CALL(av_log_set_level)              \
+    CALL(av_frame_alloc)                \
+    CALL(av_frame_free)                 \
+    CALL(av_get_packed_sample_fmt)      \
+    CALL(av_get_bytes_per_sample)       \
+    CALL(av_sample_fmt_is_planar)       \
+    CALL(av_packet_alloc)               \
+    CALL(av_packet_free)                \
+    CALL(avcodec_find_decoder)          \
+    CALL(avcodec_alloc_context3)        \
+    CALL(avcodec_free_context)          \
+    CALL(avcodec_parameters_to_context) \
+    CALL(avcodec_open2)                 \
+    CALL(avcodec_send_packet)           \
+    CALL(avcodec_receive_frame)         \
+    CALL(avformat_open_input)           \
+    CALL(avformat_close_input)          \
+    CALL(avformat_find_stream_info)     \
+    CALL(av_find_best_stream)           \
+    CALL(av_read_frame)                 \
+    CALL(sws_getCachedContext)          \
+    CALL(sws_scale)                     \
+    CALL(sws_freeContext)
+
+/// libav, loaded when a movie or a sound first needs it rather than at start: its libraries and theirs are many, and
+/// most runs of the game never play a movie.
+struct Libav {
+#define TESSK_LIBAV_POINTER(name) decltype(&::name) name = nullptr;
+    TESSK_LIBAV_CALLS(TESSK_LIBAV_POINTER)
+#undef TESSK_LIBAV_POINTER
+
+    /// Null if the libraries cannot be loaded, in which case nothing can be decoded with them. Safe on any thread.
+    static const Libav* Get();
+    /// The libraries by the names that the game was built against, in the order in which they are loaded.
+    static std::vector<std::string> Installed();
+    /// Loads these instead, from the next `Get` on; one that is missing stands for a machine without libav.
+    static void UseLibraries(std::vector<std::string> files);
+    /// The calls last loaded, whatever `Get` now answers: what libav made is freed by them.
+    static const Libav& Latest();
+};
+
+/// What frees the objects of libav, for `Handle`.
+namespace Av {
+inline void FreeFrame(AVFrame** frame) {
+    Libav::Latest().av_frame_free(frame);
+}
+inline void FreePacket(AVPacket** packet) {
+    Libav::Latest().av_packet_free(packet);
+}
+inline void FreeDecoder(AVCodecContext** decoder) {
+    Libav::Latest().avcodec_free_context(decoder);
+}
+inline void CloseInput(AVFormatContext** format) {
+    Libav::Latest().avformat_close_input(format);
+}
+inline void FreeScaler(SwsContext* scaler) {
+    Libav::Latest().sws_freeContext(scaler);
+}
+}  // namespace Av
+
+}  // namespace Engine::Desktop
