@@ -300,13 +300,12 @@ def measure_micro(args, figures):
         with open(compressed, "wb") as out:
             subprocess.run(["bzip2", "-9", "-c", stream], stdout=out, check=True)
         bunzip2 = min(timed(["bunzip2", "-c", compressed]) for _ in range(20))
-    # On disk the folder's sync after the rename cannot be told apart, so only the save in memory has a verdict.
-    for where, judged in (("in_memory", True), ("on_disk", False)):
+    # The syncs, the new file's and its folder's after the rename, wait for the disk and are left out of the figure.
+    for where in ("on_disk", "in_memory"):
         entry = results[f"OperationOnALateGameSave/{where}/manual_time_median"]
         figures.add(f"one operation on a late-game save, {where.replace('_', ' ')}",
                     f"{entry['real_time']:.2f} ms besides {entry['sync_ms']:.1f} ms of file sync "
-                    f"(save {entry['save_KiB']:.0f} KiB)", "2 ms" if judged else "—",
-                    entry["real_time"] <= 2 if judged else None)
+                    f"(save {entry['save_KiB']:.0f} KiB)", "1 ms", entry["real_time"] <= 1)
     load = results["LoadingTheContentFile_median"]["real_time"]
     figures.add("loading the content file", f"{load:.1f} ms = {load / bunzip2:.2f} × bunzip2 ({bunzip2:.1f} ms)",
                 "2 × bunzip2", load <= 2 * bunzip2)

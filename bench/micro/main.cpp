@@ -35,10 +35,11 @@ std::filesystem::path ContentFilePath() {
 class SyncClock {
 public:
     SyncClock() {
-        Engine::Files::SetWriteHook([this](Engine::Files::WriteStep step, const std::filesystem::path&) {
-            if (step == Engine::Files::WriteStep::Sync) {
+        using Engine::Files::WriteStep;
+        Engine::Files::SetWriteHook([this](WriteStep step, const std::filesystem::path&) {
+            if (step == WriteStep::Sync || step == WriteStep::SyncFolder) {
                 syncStart = Clock::now();
-            } else if (step == Engine::Files::WriteStep::Rename) {
+            } else if (step == WriteStep::Rename || step == WriteStep::Written) {
                 synced += Clock::now() - syncStart;
             }
         });

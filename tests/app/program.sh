@@ -100,3 +100,16 @@ fi
 rm -f "$folder"/Preferences.xml
 start
 stop TERM
+
+# A folder named by --data-dir is left as it is, and the game's own files in it are its player's alone.
+named=$XDG_DATA_HOME/named
+mkdir -m 755 "$named"
+"$game" --data-dir "$named" 2>"$log" &
+running=$!
+until grep -qs '</Preferences>' "$named/Preferences.xml"; do
+    kill -0 "$running" || fail "the game ended by itself"
+    sleep 0.1
+done
+stop TERM
+[[ $(stat -c %a "$named") == 755 ]] || fail "the named folder was changed"
+[[ $(stat -c %a "$named/Preferences.xml") == 600 ]] || fail "others can read the preferences"

@@ -116,7 +116,9 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
         fs::remove(temporary, ignored);
         throw;
     }
+    Begin(WriteStep::SyncFolder, temporary);
     SyncFolder(folder);
+    Begin(WriteStep::Written, temporary);
 }
 
 void SetWriteHook(WriteHook hook) {

@@ -19,7 +19,9 @@ std::string ReadFile(const std::filesystem::path& path, size_t limit = DefaultSi
 /// whole.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-enum class WriteStep { Create, Write, Check, Sync, Rename };
+/// `SyncFolder` and `Written` come after the rename, when the new file is in place: before the folder's sync, and once
+/// it is done.
+enum class WriteStep { Create, Write, Check, Sync, Rename, SyncFolder, Written };
 using WriteHook = std::function<void(WriteStep step, const std::filesystem::path& temporary)>;
 
 /// For tests: `hook` runs before each step of every `WriteFile`, and may throw or damage the temporary file.
