@@ -3,6 +3,7 @@
 #include "framework/platform/ZarnPlatform.h"
 #include "framework/platform/ZarnPlatformApi.h"
 #include "play/ScreenTest.h"
+#include "rules/content/ContentFile.h"
 #include "support/game/GameServices.h"
 #include "ui/entry/AnnounceTip.h"
 #include "ui/entry/NetErrorBox.h"
@@ -223,6 +224,26 @@ TEST_F(OnlineLogin, AContentNameThatIsNoDigestOpensNothing) {
     Launch();
     Until(GameText::ShuJuError);
     EXPECT_THAT(services.Requests("/TesskGameData.json"), testing::IsEmpty());
+}
+
+TEST_F(OnlineLogin, ADamagedDownloadIsRefusedAndTheBuiltInContentStays) {
+    const std::string shipped = ShippedContent();
+    const auto lacking = ContentManager::Load(shipped);
+    for (const auto& row : lacking->GetByType<AVATAR_LEVEL_CONFIG>().ToVector()) {
+        lacking->Remove(row->Uuid);
+    }
+    const ContentManager* builtIn = &ContentManager::Instance();
+    for (const std::string& damaged : {lacking->Save(), ContentFile::Pack(ContentFile::Unpack(shipped) + "x")}) {
+        const std::string content = services.OfferContent(damaged);
+        Launch();
+        Answer(GameText::ShuJuError, "ConfirmBox/Confirm");
+        Until(GameText::ShuJuError);
+        EXPECT_EQ(services.Requests(content).size(), 2U);
+        EXPECT_EQ(&ContentManager::Instance(), builtIn);
+        EXPECT_FALSE(exists(DataDir() / std::filesystem::path(content).filename()));
+    }
+    Press("ConfirmBox/Cancel");
+    EXPECT_TRUE(World::QuitRequested());
 }
 
 TEST_F(OnlineLogin, AnUpdateQuitsAndOpensOnlyWebAddresses) {
