@@ -1,3 +1,4 @@
+#include "engine/core/Utf8.h"
 #include "engine/services/Files.h"
 #include "engine/services/Folders.h"
 #include "framework/platform/ZarnPlatform.h"
@@ -8,6 +9,7 @@
 #include "ui/entry/AnnounceTip.h"
 #include "ui/entry/NetErrorBox.h"
 #include "ui/entry/login/PlayerNames.h"
+#include "ui/toolkit/ConfirmBox.h"
 
 namespace {
 
@@ -244,6 +246,26 @@ TEST_F(OnlineLogin, ADamagedDownloadIsRefusedAndTheBuiltInContentStays) {
     }
     Press("ConfirmBox/Cancel");
     EXPECT_TRUE(World::QuitRequested());
+}
+
+TEST_F(OnlineLogin, AServersLongTextIsCutToWhatItsBoxShows) {
+    std::string endless;
+    for (int i = 0; i < 1'000'000; ++i) {
+        endless += "长";
+    }
+    const std::string shown = Engine::Utf8::Substring(endless, 0, BoxTextLength - 1) + "…";
+    services.Once(GameServices::VersionPath, {R"({"Result":"error","ErrorMsg":")" + endless + "\"}"});
+    services.Once(GameServices::LoginPath, {endless});
+    services.On(GameServices::ServerListPath,
+                {R"({"ServerList":[{"ServerIndex":1,"ServerName":")" + endless + R"("}],"LastServer":-1})"});
+    Launch();
+    Until("长长长");
+    EXPECT_EQ(TextAt("ConfirmBox/Text"), shown);
+    Press("ConfirmBox/Confirm");
+    Press("ServerPanel/OkButton");
+    RunUntil([] { return IsShown("NetErrorBox"); }, "the error box");
+    EXPECT_EQ(TextAt("NetErrorBox/Box/Text"), shown);
+    EXPECT_EQ(Engine::Utf8::Length(TextAt("Server0/Name")), 40U);
 }
 
 TEST_F(OnlineLogin, AnUpdateQuitsAndOpensOnlyWebAddresses) {
