@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/Probe.h"
+#include "engine/core/Utf8.h"
 #include "engine/drawing/Canvas.h"
 
 namespace Engine {
@@ -134,6 +135,17 @@ TEST_F(Widgets, TextIsEditedAndColouredByCharacter) {
     const TextBlock block = std::get<TextDraw>(Canvas::DrawScene().at(0).what).block;
     EXPECT_EQ(block.text, "甲乙<丙>");
     EXPECT_EQ(block.spans, (std::vector<TextBlock::Span>{{3, 6, Colors::Red}}));
+}
+
+TEST(Utf8, AShortenedTextKeepsWholeCharactersAndSaysThatItWasCut) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""}, {"匣中鸣", "匣中鸣"}, {"匣中鸣剑", "匣中…"}, {"ab\xE5\x8C", "ab\xE5\x8C"}, {"abc\xE5\x8C", "ab…"},
+    };
+    for (const auto& [text, shortened] : cases) {
+        EXPECT_EQ(Engine::Utf8::Shorten(text, 3), shortened) << text;
+    }
+    EXPECT_EQ(Engine::Utf8::Shorten("剑", 0), "");
+    EXPECT_EQ(Engine::Utf8::Shorten(std::string(100'000'000, 'x'), 4), "xxx…");
 }
 
 TEST_F(Widgets, TheNewestTweenOfAKindWins) {

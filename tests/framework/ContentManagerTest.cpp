@@ -107,8 +107,10 @@ TEST(ContentStore, ReadsBackItsStreamAndKeepsTheFirstOfTwoGuids) {
 TEST(ContentStore, ABadStreamIsAnError) {
     const std::string empty = "\x05\0\0\0\0"s;
     const std::pair<std::string, std::string> cases[] = {
-        {Stream(-1, 0, 0, ""), ""},
-        {Stream(1, 1, INT32_MAX, empty), ""},
+        {Stream(-1, 0, 0, ""), "the stream holds -1 records"},
+        {"\0\0\0\0"s, "the stream holds 0 records"},
+        {Stream(1, 1, 5, empty + "x"), "1 bytes after the last record"},
+        {Stream(1, 1, INT32_MAX, empty), "unexpected end of the stream"},
         {"\x01\0"s, "unexpected end of the stream"},
         {Stream(INT32_MAX, 1, 5, empty), "unexpected end of the stream"},
         {Stream(1, 3, 5, empty), "invalid type id(3, index = 0"},

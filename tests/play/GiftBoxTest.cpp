@@ -1,3 +1,4 @@
+#include "engine/core/Utf8.h"
 #include "engine/services/Files.h"
 #include "engine/services/Folders.h"
 #include "framework/client/GameLocalServer.h"
@@ -5,6 +6,8 @@
 #include "play/ScreenTest.h"
 #include "rules/livedata/GameTime.h"
 #include "support/game/GameServices.h"
+#include "ui/toolkit/ConfirmBox.h"
+#include "ui/toolkit/Toast.h"
 
 namespace {
 
@@ -135,6 +138,17 @@ TEST_F(OnlineGifts, ACodeIsRedeemedAndItsGiftTakenFromASlowServer) {
     EXPECT_EQ(Redeem(GameServices::GiftCode), "网络错误");
     EXPECT_EQ(Redeem(GameServices::GiftCode), "兑换成功");
     EXPECT_EQ(services.Requests(GameServices::CouponPath).back().Field("giftCode"), GameServices::GiftCode);
+
+    // A server's long text is cut, by whole characters, to what its box can show.
+    std::string endless;
+    for (int i = 0; i < 200'000; ++i) {
+        endless += "码";
+    }
+    services.Once(GameServices::CouponPath, {R"({"Result":"False","Msg":")" + endless + "\"}"});
+    EXPECT_EQ(Redeem("LONG"), Engine::Utf8::Substring(endless, 0, BoxTextLength - 1) + "…");
+    MainUI()->ShowMessage(endless);
+    RunUntil([] { return IsShown("Message"); }, "the notice");
+    EXPECT_EQ(TextAt("Message/Text"), Engine::Utf8::Substring(endless, 0, ToastTextLength - 1) + "…");
 
     const uint32_t money = Game::Player()->Money;
     services.Player().AddObject(MakeGift(4001, 88, 0));

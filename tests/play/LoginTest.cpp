@@ -1,12 +1,15 @@
+#include "engine/core/Utf8.h"
 #include "engine/services/Files.h"
 #include "engine/services/Folders.h"
 #include "framework/platform/ZarnPlatform.h"
 #include "framework/platform/ZarnPlatformApi.h"
 #include "play/ScreenTest.h"
+#include "rules/content/ContentFile.h"
 #include "support/game/GameServices.h"
 #include "ui/entry/AnnounceTip.h"
 #include "ui/entry/NetErrorBox.h"
 #include "ui/entry/login/PlayerNames.h"
+#include "ui/toolkit/ConfirmBox.h"
 
 namespace {
 
@@ -223,6 +226,46 @@ TEST_F(OnlineLogin, AContentNameThatIsNoDigestOpensNothing) {
     Launch();
     Until(GameText::ShuJuError);
     EXPECT_THAT(services.Requests("/TesskGameData.json"), testing::IsEmpty());
+}
+
+TEST_F(OnlineLogin, ADamagedDownloadIsRefusedAndTheBuiltInContentStays) {
+    const std::string shipped = ShippedContent();
+    const auto lacking = ContentManager::Load(shipped);
+    for (const auto& row : lacking->GetByType<AVATAR_LEVEL_CONFIG>().ToVector()) {
+        lacking->Remove(row->Uuid);
+    }
+    const ContentManager* builtIn = &ContentManager::Instance();
+    for (const std::string& damaged : {lacking->Save(), ContentFile::Pack(ContentFile::Unpack(shipped) + "x")}) {
+        const std::string content = services.OfferContent(damaged);
+        Launch();
+        Answer(GameText::ShuJuError, "ConfirmBox/Confirm");
+        Until(GameText::ShuJuError);
+        EXPECT_EQ(services.Requests(content).size(), 2U);
+        EXPECT_EQ(&ContentManager::Instance(), builtIn);
+        EXPECT_FALSE(exists(DataDir() / std::filesystem::path(content).filename()));
+    }
+    Press("ConfirmBox/Cancel");
+    EXPECT_TRUE(World::QuitRequested());
+}
+
+TEST_F(OnlineLogin, AServersLongTextIsCutToWhatItsBoxShows) {
+    std::string endless;
+    for (int i = 0; i < 1'000'000; ++i) {
+        endless += "长";
+    }
+    const std::string shown = Engine::Utf8::Substring(endless, 0, BoxTextLength - 1) + "…";
+    services.Once(GameServices::VersionPath, {R"({"Result":"error","ErrorMsg":")" + endless + "\"}"});
+    services.Once(GameServices::LoginPath, {endless});
+    services.On(GameServices::ServerListPath,
+                {R"({"ServerList":[{"ServerIndex":1,"ServerName":")" + endless + R"("}],"LastServer":-1})"});
+    Launch();
+    Until("长长长");
+    EXPECT_EQ(TextAt("ConfirmBox/Text"), shown);
+    Press("ConfirmBox/Confirm");
+    Press("ServerPanel/OkButton");
+    RunUntil([] { return IsShown("NetErrorBox"); }, "the error box");
+    EXPECT_EQ(TextAt("NetErrorBox/Box/Text"), shown);
+    EXPECT_EQ(Engine::Utf8::Length(TextAt("Server0/Name")), 40U);
 }
 
 TEST_F(OnlineLogin, AnUpdateQuitsAndOpensOnlyWebAddresses) {

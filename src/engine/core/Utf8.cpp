@@ -71,4 +71,18 @@ std::vector<std::string> Characters(std::string_view text) {
     return characters;
 }
 
+std::string Shorten(std::string_view text, size_t count) {
+    if (count == 0) {
+        return "";
+    }
+    std::u32string kept;
+    for (std::string_view rest = text; !rest.empty(); kept += TakeFirst(rest)) {
+        if (kept.size() == count) {
+            kept.back() = U'…';
+            return Encode(kept);
+        }
+    }
+    return std::string(text);
+}
+
 }  // namespace Engine::Utf8

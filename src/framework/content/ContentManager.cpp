@@ -121,6 +121,9 @@ std::map<std::string, Guid> ContentManager::GenObjectUuidMap() const {
 
 void ContentManager::LoadFromStream(std::string_view stream) {
     const auto count = TakeLittleEndian<int32_t>(stream);
+    if (count <= 0) {
+        throw Error("the stream holds {0} records", count);
+    }
     for (int32_t index = 0; index < count; ++index) {
         const auto typeId = TakeLittleEndian<uint16_t>(stream);
         const RecordType* type = GetObjectType(typeId);
@@ -128,12 +131,18 @@ void ContentManager::LoadFromStream(std::string_view stream) {
             throw Error("invalid type id({0}, index = {1}", typeId, index);
         }
         const auto length = TakeLittleEndian<int32_t>(stream);
-        const std::string_view body = stream.substr(0, static_cast<size_t>(std::max(length, 0)));
-        if (body.empty()) {
+        if (length <= 0) {
             throw Error("failed to read object, index = {0}", index);
         }
+        if (static_cast<size_t>(length) > stream.size()) {
+            throw Error("unexpected end of the stream");
+        }
+        const std::string_view body = stream.substr(0, static_cast<size_t>(length));
         stream.remove_prefix(body.size());
         Append(Build(*type, ParseBson(body)));
+    }
+    if (!stream.empty()) {
+        throw Error("{0} bytes after the last record", stream.size());
     }
 }
 

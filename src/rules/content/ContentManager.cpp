@@ -50,7 +50,17 @@ void ContentManager::ChangeContentManager(const std::string& filename) {
         filename.find_first_of(NotInAName) != std::string::npos) {
         throw Zarn::Error("\"{}\" is not a plain file name", filename);
     }
-    Install(LoadFile(Engine::Folders::Persistent() / filename));
+    auto manager = LoadFile(Engine::Folders::Persistent() / filename);
+    manager->RequireStartTables();
+    Install(std::move(manager));
+}
+
+void ContentManager::RequireStartTables() const {
+    GetAvatarLevelConfig(1);
+    GetCardLevelConfig(1);
+    if (ItemConfig.Size() == 0) {
+        throw Zarn::Error("ITEM_CONFIG is empty");
+    }
 }
 
 void ContentManager::SetBuiltInFile(std::filesystem::path file) {

@@ -24,7 +24,8 @@ public:
     /// The current manager, loaded from the built-in file on first use. Without that file its tables are empty; a file
     /// that cannot be loaded throws, naming the file, so a program calls this first and ends if it fails.
     static const ContentManager& Instance();
-    /// Takes a downloaded file of the persistent folder into use. If that throws, the current manager stays.
+    /// Takes a downloaded file of the persistent folder into use. If that throws, the current manager stays: so it
+    /// does for a file that lacks a table which the game reads by key as it starts.
     static void ChangeContentManager(const std::string& filename);
     /// Names the built-in file (empty: "GameData" of the baked data) and drops the current manager.
     static void SetBuiltInFile(std::filesystem::path file);
@@ -41,6 +42,8 @@ public:
 
     /// Sorts the records held into the tables, once, and throws where they contradict one another.
     void BuildIndex();
+    /// Throws unless the tables that the game reads by key as it starts have their first entries.
+    void RequireStartTables() const;
     /// The records held, as the bytes of a content file.
     std::string Save() const;
 

@@ -1,5 +1,8 @@
 #include "ui/entry/AnnounceTip.h"
 
+#include "engine/core/Utf8.h"
+#include "ui/toolkit/Toast.h"
+
 TEMPLATE_BEHAVIOUR(AnnounceTip, Behaviour, animator, tipText, floatTextFloor, floatTextSpeed);
 
 namespace {
@@ -17,7 +20,7 @@ void AnnounceTip::Show(std::string content, Color fontColor, float showTime) {
         _instance = Instantiate("Prefab/UI/AnnouncementTip")->Get<AnnounceTip>();
         _instance->tipText->color = Colors::Clear;
     }
-    tempContents.push_back({std::move(content), fontColor});
+    tempContents.push_back({Engine::Utf8::Shorten(content, ToastTextLength), fontColor});
     _instance->BaseMessageShowTime = showTime;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/entry/NetErrorBox.h"
 
+#include "engine/core/Utf8.h"
 #include "framework/client/GameLocalServer.h"
+#include "ui/toolkit/ConfirmBox.h"
 #include "ui/toolkit/Screen.h"
 
 TEMPLATE_BEHAVIOUR(NetErrorBox, ZarnBehaviour, msgText, retryBtn, cancelBtn, okBtn);
@@ -10,7 +12,7 @@ void NetErrorBox::Show(const std::string& error, Callback retryAction, Callback 
         netErrorBox = PrefabResource::Load<NetErrorBox>("NetErrorBox", {});
     }
     NetErrorBox& box = *netErrorBox;
-    box.msgText->text = error;
+    box.msgText->text = Engine::Utf8::Shorten(error, BoxTextLength);
     box.Offer(box.retryBtn, std::move(retryAction));
     box.Offer(box.cancelBtn, std::move(cancelAction));
     box.Offer(box.okBtn, std::move(okAction));

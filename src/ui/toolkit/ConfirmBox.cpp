@@ -1,5 +1,6 @@
 #include "ui/toolkit/ConfirmBox.h"
 
+#include "engine/core/Utf8.h"
 #include "ui/toolkit/NewbieGuide.h"
 
 TEMPLATE_BEHAVIOUR(ConfirmBox, ZarnBehaviour, Answer);
@@ -12,7 +13,7 @@ constexpr float CancelX = -253;
 }  // namespace
 
 void ConfirmBox::Show(const std::string& text, ConfirmAction action) {
-    SetText("Text", text);
+    SetText("Text", Engine::Utf8::Shorten(text, BoxTextLength));
     asked = text;
     actionConfirm = std::move(action);
     At("Confirm")->anchoredPosition.x = actionConfirm ? ConfirmX : 0;

@@ -2,6 +2,9 @@
 
 #include "ui/toolkit/ZarnBehaviour.h"
 
+/// The most characters that a box shows. A longer text, which only a server sends, is cut to it before it is laid out.
+inline constexpr size_t BoxTextLength = 200;
+
 /// Is told whether the player chose OK.
 using ConfirmAction = std::function<void(bool)>;
 

@@ -1,9 +1,11 @@
 #include "ui/toolkit/Toast.h"
 
+#include "engine/core/Utf8.h"
+
 TEMPLATE_BEHAVIOUR(Toast, Behaviour, MessageText, MessageShowTime, MessageFadeTime);
 
 void Toast::Show(const std::string& text) {
-    MessageText->text = text;
+    MessageText->text = Engine::Utf8::Shorten(text, ToastTextLength);
     MessageBegin = Time::Now();
     MessageEnd = MessageBegin + MessageShowTime + MessageFadeTime;
     object->alpha = 1;

@@ -2,6 +2,9 @@
 
 #include "ui/toolkit/EngineNames.h"
 
+/// A short notice that fades in and out by itself. A longer one is cut to this many characters.
+inline constexpr size_t ToastTextLength = 100;
+
 /// A short notice that fades in and out by itself.
 class Toast : public Behaviour {
 public:

@@ -26,16 +26,22 @@ bool HasDigest(std::string_view bytes, std::string_view digest) {
                               [](char upper, char given) { return upper == std::toupper(given); });
 }
 
-/// With `bytes`, stores them under that name first. False when the file cannot be written or loaded.
+/// With `bytes`, stores them under that name first, and keeps them only if they are taken. False when the file cannot
+/// be written or loaded, or lacks what the game needs: the content in use stays.
 bool TakeIntoUse(const std::string& name, std::optional<std::string_view> bytes) {
+    const std::filesystem::path file = Engine::Folders::Persistent() / name;
     try {
         if (bytes) {
-            Engine::Files::WriteFile(Engine::Folders::Persistent() / name, *bytes);
+            Engine::Files::WriteFile(file, *bytes);
         }
         ContentManager::ChangeContentManager(name);
         return true;
     } catch (const std::exception& error) {
         Log::Warning("content file {}: {}", name, error.what());
+        if (bytes) {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        }
         return false;
     }
 }
@@ -71,9 +77,12 @@ void CheckWenBen::OnFrame() {
 }
 
 void CheckWenBen::AskToRetry(const std::string& url) {
+    // The game cannot go on without the content that the server asks for: the other answer quits.
     LoginManager::Current()->ShowConfirm(GameText::ShuJuError, WhileAlive([this, url](bool again) {
                                              if (again) {
                                                  Start(DownloadAsyn(url, ProgText));
+                                             } else {
+                                                 World::Quit();
                                              }
                                          }));
 }

@@ -1,5 +1,6 @@
 #include "ui/entry/login/ServerList.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/services/Address.h"
 #include "framework/platform/ClientApi.h"
 #include "framework/platform/ZarnPlatform.h"
@@ -62,8 +63,9 @@ void ServerList::OnCheckVersion(const std::string& result, const std::string& Er
         return;
     }
     if (result != "pass") {
-        Log::Debug("ServerList.OnCheckVersion~ Unknown parameters [{0}] [{1}] [{2}] [{3}]", result, ErrorMsg, Url,
-                   Options);
+        Log::Debug("ServerList.OnCheckVersion~ Unknown parameters [{0}] [{1}] [{2}] [{3}]",
+                   Engine::Utf8::Shorten(result, BoxTextLength), Engine::Utf8::Shorten(ErrorMsg, BoxTextLength),
+                   Engine::Utf8::Shorten(Url, BoxTextLength), Engine::Utf8::Shorten(Options, BoxTextLength));
         OfferRetry(&ServerList::CheckVersion);
         return;
     }
@@ -102,7 +104,8 @@ void ServerList::OnAuthUser(const std::string& result, const std::string& ErrorM
         return;
     }
     if (result != "success") {
-        Log::Debug("ServerList.OnAuthUser~ Unknown parameters [{0}] [{1}]", result, ErrorMsg);
+        Log::Debug("ServerList.OnAuthUser~ Unknown parameters [{0}] [{1}]",
+                   Engine::Utf8::Shorten(result, BoxTextLength), Engine::Utf8::Shorten(ErrorMsg, BoxTextLength));
         OfferRetry(&ServerList::AuthUser);
         return;
     }

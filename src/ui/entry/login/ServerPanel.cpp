@@ -1,5 +1,6 @@
 #include "ui/entry/login/ServerPanel.h"
 
+#include "engine/core/Utf8.h"
 #include "framework/client/GameLocalServer.h"
 #include "framework/platform/ZarnPlatform.h"
 #include "ui/entry/NetErrorBox.h"
@@ -10,6 +11,9 @@ TEMPLATE_BEHAVIOUR(ServerItem, Behaviour, states, svrName, selected);
 TEMPLATE_BEHAVIOUR(ServerPanel, ZarnBehaviour, lastServerItem, svrs, OkButton, MaskObj, OnClickOk);
 
 namespace {
+
+/// The most characters of a server's name that its row shows.
+constexpr size_t ServerNameLength = 40;
 
 /// A server that names no address of its own listens beside the account service.
 std::string AddressOf(const ClientApi::ServerInfo& server) {
@@ -31,7 +35,7 @@ void ServerItem::UIUpdate(const ClientApi::ServerInfo& svrInfo) {
     for (int load = 0; load < states->ChildCount(); ++load) {
         states->Child(load)->SetActive(load == SvrInfo.ServerLoad);
     }
-    svrName->text = SvrInfo.ServerName;
+    svrName->text = Engine::Utf8::Shorten(SvrInfo.ServerName, ServerNameLength);
 }
 
 void ServerPanel::OnCreated() {
