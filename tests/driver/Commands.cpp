@@ -180,6 +180,11 @@ const std::map<std::string, void (*)(Call&)> Table = {
     {"drag", Drag},
     {"wheel", Wheel},
     {"type", [](Call& call) { call.driver.Type(call.Rest()); }},
+    {"compose",
+     [](Call& call) {
+         const int caret = call.Number<int>();
+         call.driver.Compose(call.Rest(), caret);
+     }},
     {"wait", [](Call& call) { call.driver.Wait(call.Rest()); }},
     {"press", Press},
     {"until", [](Call& call) { call.driver.Until(call.Rest()); }},

@@ -225,6 +225,18 @@ void Driver::Type(std::string_view text) {
     Frames();
 }
 
+void Driver::Compose(const std::string& text, int caret) {
+    if (!Input::Focused()) {
+        throw Zarn::Error("no input field has the focus");
+    }
+    if (window) {
+        window->Compose(text, caret);
+    } else {
+        Input::Compose(text, caret);
+    }
+    Frames();
+}
+
 bool Driver::Sees(std::string_view text) {
     return std::ranges::any_of(Survey::Texts(),
                                [text](const auto& each) { return each.text.find(text) != std::string_view::npos; });

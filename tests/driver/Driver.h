@@ -56,6 +56,8 @@ public:
     void Drag(Engine::Vec2 from, Engine::Vec2 to);
     void Wheel(Engine::Vec2 position, float notches);
     void Type(std::string_view text);
+    /// The input method's unfinished text, with its caret after that many characters.
+    void Compose(const std::string& text, int caret);
 
     static bool CanReach(std::string_view path) { return !Survey::Controls(path).empty(); }
     /// Whether a visible text contains `text`.

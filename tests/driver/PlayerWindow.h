@@ -17,6 +17,8 @@ public:
     void Release(Engine::Vec2 position);
     void Wheel(float notches);
     void Type(std::string_view text);
+    /// The input method's unfinished text, with its caret after that many characters.
+    void Compose(const std::string& text, int caret);
 
     Engine::Desktop::Window& Window() { return window; }
 

@@ -148,6 +148,44 @@ TEST(Utf8, AShortenedTextKeepsWholeCharactersAndSaysThatItWasCut) {
     EXPECT_EQ(Engine::Utf8::Shorten(std::string(100'000'000, 'x'), 4), "xxx…");
 }
 
+TEST_F(Widgets, TheTextBeingComposedIsUnderlinedWithTheCaretWhereTheInputMethodPutsIt) {
+    const auto field =
+        Make(R"(<InputField size="600 50" label="Text"><Text align="left"/></InputField>)")->Get<InputField>();
+    Tap({});
+    Input::TypeText("欧子");
+    Input::PressKey(Key::Left);
+    // Blank pictures on the field's line: the caret, and whatever marks the composition.
+    const auto marks = [] {
+        std::vector<Rect> rects;
+        for (const DrawItem& item : Canvas::DrawScene()) {
+            if (std::holds_alternative<PictureDraw>(item.what)) {
+                rects.push_back(item.rect);
+            }
+        }
+        return rects;
+    };
+    const Ref<Text> label = field->label;
+    const float left = label->object->LocalRect().min.x;
+    Frames(static_cast<int>(64 - Time::Frame() % 64));  // The caret blinks; it is shown for the first half of 64 frames.
+    ASSERT_EQ(marks().size(), 1u);
+    EXPECT_FLOAT_EQ(marks()[0].min.x, left + label->Advance("欧"));
+
+    Input::Compose("ye zi", 2);
+    EXPECT_EQ(label->text, "欧ye zi子");
+    const std::vector<Rect> composing = marks();
+    ASSERT_EQ(composing.size(), 2u);
+    const Rect caret = composing[0].Size().y > composing[1].Size().y ? composing[0] : composing[1];
+    const Rect underline = composing[0].Size().y > composing[1].Size().y ? composing[1] : composing[0];
+    EXPECT_FLOAT_EQ(caret.min.x, left + label->Advance("欧ye"));
+    EXPECT_FLOAT_EQ(underline.min.x, left + label->Advance("欧"));
+    EXPECT_FLOAT_EQ(underline.max.x, left + label->Advance("欧ye zi"));
+    EXPECT_LT(underline.max.y, caret.Centre().y);
+
+    Input::TypeText("冶子");
+    EXPECT_EQ(field->Value(), "欧冶子子");
+    EXPECT_EQ(marks().size(), 1u);
+}
+
 TEST_F(Widgets, TheNewestTweenOfAKindWins) {
     const auto object = Make("<Object/>");
     Tween::MoveTo(object, {100, 0}, 1, [] { FAIL() << "replaced"; });

@@ -1,12 +1,14 @@
 #include "engine/core/Utf8.h"
 #include "engine/services/Files.h"
 #include "engine/services/Folders.h"
+#include "engine/widgets/WebView.h"
 #include "framework/platform/ZarnPlatform.h"
 #include "framework/platform/ZarnPlatformApi.h"
 #include "play/ScreenTest.h"
 #include "rules/content/ContentFile.h"
 #include "support/game/GameServices.h"
 #include "ui/entry/AnnounceTip.h"
+#include "ui/entry/AnnouncementView.h"
 #include "ui/entry/NetErrorBox.h"
 #include "ui/entry/login/PlayerNames.h"
 #include "ui/toolkit/ConfirmBox.h"
@@ -331,8 +333,23 @@ TEST_F(OnlineLogin, AnUnreadableGameReplyOffersRetryAndTheBoxGoesOnceACallIsAnsw
 
 TEST_F(Login, WithNoAddressThereAreNoAnnouncements) {
     StartAsVeteran();
+    const Log::Capture log;
     TapText("公告");
     Expect("暂无公告");
+    // The page is placed over its area by the screen's pixels, as the debug log tells.
+    const auto view = At<Engine::WebView>("AnnouncementView/Window/WebSize");
+    const Rect area = view->object->LocalRect();
+    const Rect page = view->PageRect();
+    constexpr float ScreenPixel = 1920.f / 1280;
+    for (const auto& [placed, wanted] : {std::pair{page.min, area.min}, {page.max, area.max}}) {
+        EXPECT_NEAR(placed.x, wanted.x, ScreenPixel);
+        EXPECT_NEAR(placed.y, wanted.y, ScreenPixel);
+    }
+    const Rect screen = AnnouncementView::RectTransformToScreenSpace(view->object);
+    EXPECT_THAT(log.text, testing::HasSubstr("Screen       1280 720\n"));
+    EXPECT_THAT(log.text, testing::HasSubstr("Camera       1280 720\n"));
+    EXPECT_THAT(log.text, testing::HasSubstr(fmt::format("Announcement {} {} {} {}\n", screen.min.x, screen.min.y,
+                                                         screen.max.x, screen.max.y)));
     Press("AnnouncementView/Window/Close");
     Wait("FightButton");
 }

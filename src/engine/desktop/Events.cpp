@@ -62,11 +62,18 @@ void Events::Dispatch(const SDL_Event& event) {
             composing = false;
             return Input::TypeText(event.text.text);
         case SDL_TEXTEDITING:
-            composing = event.edit.text[0] != '\0';
-            return Input::Compose(event.edit.text);
+            return Compose(event.edit.text, event.edit.start);
+        case SDL_TEXTEDITING_EXT:
+            Compose(event.editExt.text, event.editExt.start);
+            return SDL_free(event.editExt.text);
         default:
             return;
     }
+}
+
+void Events::Compose(const char* text, Sint32 caret) {
+    composing = text[0] != '\0';
+    Input::Compose(text, static_cast<size_t>(std::max(caret, 0)));
 }
 
 void Events::OnWindowEvent(Uint8 kind) {

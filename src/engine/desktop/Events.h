@@ -16,6 +16,8 @@ public:
 
 private:
     void Dispatch(const SDL_Event& event);
+    /// The input method's unfinished text, with its caret after `caret` characters of it.
+    void Compose(const char* text, Sint32 caret);
     void OnWindowEvent(Uint8 kind);
     void OnKey(const SDL_KeyboardEvent& event);
     void SetPaused(bool value);

@@ -138,8 +138,10 @@ void TypeText(std::string_view text) {
     SendToFocused(&InputField::Insert, text);
 }
 
-void Compose(std::string_view text) {
-    SendToFocused(&InputField::Compose, text);
+void Compose(std::string_view text, size_t caret) {
+    if (const Ref<InputField> field = state.focused) {
+        RunGuarded(field->object, [&] { field->Compose(text, caret); });
+    }
 }
 
 void PressKey(Key key) {

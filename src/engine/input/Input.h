@@ -56,8 +56,8 @@ void Release(Vec2 position);
 void Wheel(float notches);
 /// Typed or pasted.
 void TypeText(std::string_view text);
-/// The input method's unfinished text.
-void Compose(std::string_view text);
+/// The input method's unfinished text, with its caret after that many characters of it (by default at its end).
+void Compose(std::string_view text, size_t caret = std::string_view::npos);
 void PressKey(Key key);
 
 Vec2 PointerPosition();

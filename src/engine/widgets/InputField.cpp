@@ -8,6 +8,7 @@ namespace Engine {
 namespace {
 
 constexpr float CaretWidth = 3;
+constexpr float UnderlineWidth = 2;
 constexpr int BlinkFrames = 32;
 /// Bounds a paste into a field that has no limit of its own.
 constexpr size_t LongestValue = 1000;
@@ -23,8 +24,9 @@ void InputField::Insert(std::string_view text) {
     Replace(caret, 0, text, Notify::Yes);
 }
 
-void InputField::Compose(std::string_view text) {
+void InputField::Compose(std::string_view text, size_t caret) {
     composition = text;
+    compositionCaret = std::min(caret, Utf8::Length(composition));
     ShowValue();
 }
 
@@ -100,19 +102,27 @@ void InputField::ShowValue() {
 
 void InputField::Draw(Canvas& canvas, const DrawState& state) const {
     Control::Draw(canvas, state);
-    if (!focused || !label || Time::Frame() / BlinkFrames % 2 == 1) {
+    if (!focused || !label) {
         return;
     }
     const Rect room = label->object->LocalRect();
     const float width = label->Advance(label->text);
     const float squeeze = label->shrink && width > room.Size().x ? room.Size().x / width : 1;
     const float start = room.min.x + (room.Size().x - width * squeeze) * Fraction(label->align);
-    const float x = start + label->Advance(Utf8::Substring(value, 0, caret) + composition) * squeeze;
-    const Vec2 corner{x, room.Centre().y - label->fontSize / 2};
-    canvas.Add(PictureDraw{}, {{corner, corner + Vec2{CaretWidth, label->fontSize}},
-                               label->object->WorldTransform(),
-                               state.tint * label->color,
-                               state.clip});
+    const std::string before = Utf8::Substring(value, 0, caret);
+    const auto x = [&](const std::string& text) { return start + label->Advance(text) * squeeze; };
+    const float bottom = room.Centre().y - label->fontSize / 2;
+    const auto mark = [&](const Rect& rect) {
+        canvas.Add(PictureDraw{}, {rect, label->object->WorldTransform(), state.tint * label->color, state.clip});
+    };
+    if (!composition.empty()) {
+        // As desktop text fields show it: underlined, and not yet part of the value.
+        mark({{x(before), bottom - UnderlineWidth}, {x(before + composition), bottom}});
+    }
+    if (Time::Frame() / BlinkFrames % 2 == 0) {
+        const float left = x(before + Utf8::Substring(composition, 0, compositionCaret));
+        mark({{left, bottom}, {left + CaretWidth, bottom + label->fontSize}});
+    }
 }
 
 }  // namespace Engine

@@ -25,7 +25,8 @@ public:
 
     // What the keyboard does to the focused field.
     void Insert(std::string_view text);
-    void Compose(std::string_view text);
+    /// The input method's unfinished text, shown underlined at the caret, with a caret of its own.
+    void Compose(std::string_view text, size_t caret = std::string_view::npos);
     void PressKey(Key key);
     void OnFocusChanged(bool hasFocus);
 
@@ -42,7 +43,9 @@ private:
 
     std::string value;
     std::string composition;
+    /// In characters, within the value and within the composition.
     size_t caret = 0;
+    size_t compositionCaret = 0;
     bool focused = false;
 };
 

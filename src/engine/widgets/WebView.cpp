@@ -75,9 +75,27 @@ void WebView::GoForward() {
     }
 }
 
+void WebView::SetInsets(int top, int left, int bottom, int right) {
+    const Vec2 screen = Backend::Current().ScreenSize();
+    const Vec2 scale{CanvasSize.x / screen.x, CanvasSize.y / screen.y};
+    screenArea = Rect{CanvasRect.min + Vec2(left, bottom) * scale, CanvasRect.max - Vec2(right, top) * scale};
+}
+
+Rect WebView::PageRect() const {
+    if (!screenArea) {
+        return object->LocalRect();
+    }
+    const Transform toLocal = object->WorldTransform().Inverse();
+    const Vec2 one = toLocal * screenArea->min;
+    const Vec2 other = toLocal * screenArea->max;
+    return {{std::min(one.x, other.x), std::min(one.y, other.y)}, {std::max(one.x, other.x), std::max(one.y, other.y)}};
+}
+
 void WebView::Draw(Canvas& canvas, const DrawState& state) const {
     if (visible && page) {
-        canvas.Add(SurfaceDraw{page, version}, state);
+        DrawState placed = state;
+        placed.rect = PageRect();
+        canvas.Add(SurfaceDraw{page, version}, placed);
     }
 }
 
@@ -85,7 +103,7 @@ void WebView::OnPointerClick(const PointerEvent& event) {
     if (!page) {
         return;
     }
-    const Rect rect = object->LocalRect();
+    const Rect rect = PageRect();
     const Vec2 local = object->WorldTransform().Inverse() * event.position;
     if (const std::string link = page->LinkAt({local.x - rect.min.x, rect.max.y - local.y + page->scroll});
         !link.empty()) {
@@ -101,7 +119,7 @@ void WebView::OnFrame() {
     if (request && request->done) {
         Arrive(*std::exchange(request, {}));
     }
-    if (page && page->Update(object->Size())) {
+    if (page && page->Update(PageRect().Size())) {
         ScrollBy(0);
     }
 }
@@ -133,14 +151,14 @@ bool WebView::ShowPage(const std::string& html, std::string address) {
     }
     pageAddress = std::move(address);
     if (page) {
-        page->Update(object->Size());
+        page->Update(PageRect().Size());
     }
     return true;
 }
 
 void WebView::ScrollBy(float distance) {
     if (page) {
-        page->scroll = std::clamp(page->scroll + distance, 0.f, std::max(0.f, page->Height() - object->Size().y));
+        page->scroll = std::clamp(page->scroll + distance, 0.f, std::max(0.f, page->Height() - PageRect().Size().y));
         ++version;
     }
 }

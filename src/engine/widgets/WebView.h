@@ -42,6 +42,12 @@ public:
     bool Visible() const { return visible; }
     bool Loading() const { return request != nullptr; }
 
+    /// Places the page as a phone places its web view over the screen: this many of the screen's pixels in from its
+    /// top, left, bottom and right edges, rather than over the object's rectangle.
+    void SetInsets(int top, int left, int bottom, int right);
+    /// Where the page is, in the object's units.
+    Rect PageRect() const;
+
     void Draw(Canvas& canvas, const DrawState& state) const override;
     bool TakesHits() const override { return visible; }
     void OnPointerClick(const PointerEvent& event) override;
@@ -63,6 +69,8 @@ private:
     std::string pageAddress;
     uint64_t version = 0;
     bool visible = true;
+    /// On the canvas, once insets are set; it stays right when the window changes size.
+    std::optional<Rect> screenArea;
 };
 
 }  // namespace Engine

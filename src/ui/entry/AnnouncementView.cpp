@@ -1,12 +1,13 @@
 #include "ui/entry/AnnouncementView.h"
 
 #include "engine/services/Address.h"
+#include "engine/services/Backend.h"
 #include "framework/platform/ClientApi.h"
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/toolkit/PrefabResource.h"
 
-TEMPLATE_BEHAVIOUR(AnnouncementView, Behaviour, webView, emptyNotice, failedNotice, backButton, forwardButton, OnBack,
-                   OnForward, OnClose);
+TEMPLATE_BEHAVIOUR(AnnouncementView, Behaviour, webView, WebSize, emptyNotice, failedNotice, backButton, forwardButton,
+                   OnBack, OnForward, OnClose);
 
 namespace {
 
@@ -20,13 +21,33 @@ void AnnouncementView::OpenAnnouncementView() {
     }
     MainUI()->ShowDialogViewMask(true);
     _instance->SetActive(true);
-    _instance->webView->Show();
+    _instance->Start();
+}
+
+void AnnouncementView::Start() {
+    const Vec2 screen = Engine::Backend::Current().ScreenSize();
+    const Rect rect = RectTransformToScreenSpace(WebSize);
+    Log::Debug("Screen       {} {}", screen.x, screen.y);
+    Log::Debug("Camera       {} {}", screen.x, screen.y);
+    Log::Debug("Announcement {} {} {} {}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+    webView->SetInsets(static_cast<int>(screen.y - rect.max.y), static_cast<int>(rect.min.x),
+                       static_cast<int>(rect.min.y), static_cast<int>(screen.x - rect.max.x));
+    webView->Show();
 
     const std::string& URL = ClientApi::AnnouncementUrl();
-    _instance->emptyNotice->SetActive(URL.empty());
+    emptyNotice->SetActive(URL.empty());
     if (!URL.empty()) {
-        _instance->Load(URL);
+        Load(URL);
     }
+}
+
+Rect AnnouncementView::RectTransformToScreenSpace(const Ref<Object>& area) {
+    const Vec2 screen = Engine::Backend::Current().ScreenSize();
+    const Vec2 scale{screen.x / Engine::CanvasSize.x, screen.y / Engine::CanvasSize.y};
+    const Rect local = area->LocalRect();
+    const Vec2 one = (area->WorldTransform() * local.min - Engine::CanvasRect.min) * scale;
+    const Vec2 other = (area->WorldTransform() * local.max - Engine::CanvasRect.min) * scale;
+    return {{std::min(one.x, other.x), std::min(one.y, other.y)}, {std::max(one.x, other.x), std::max(one.y, other.y)}};
 }
 
 void AnnouncementView::Load(const std::string& url) {

@@ -12,6 +12,8 @@ public:
 
     /// An address with no scheme is taken as https.
     void Load(const std::string& url);
+    /// The area's rectangle in the screen's pixels, from its lower left corner.
+    static Rect RectTransformToScreenSpace(const Ref<Object>& area);
 
 private:
     friend Engine::TemplateAccess<AnnouncementView>;
@@ -20,6 +22,8 @@ private:
     void OnFrame() override;
     void OnPaused(bool paused) override;
 
+    /// Places the page over the window's page area, and loads it.
+    void Start();
     void OnMessage(const Engine::WebView::Message& message);
     void DelayShow();
     void OnBack() { webView->GoBack(); }
@@ -29,6 +33,8 @@ private:
     static inline Ref<AnnouncementView> _instance;
 
     Ref<Engine::WebView> webView;
+    /// The part of the window that the page covers.
+    Ref<Object> WebSize;
     /// Stand in for the page when there is none, and when it cannot be fetched.
     Ref<Object> emptyNotice;
     Ref<Object> failedNotice;

@@ -152,6 +152,20 @@ TEST_F(WebViewTest, AScrolledPageSendsTheMessageUnderThePointer) {
     EXPECT_EQ(messages[0].arguments, (std::map<std::string, std::string>{{"href", "a.org/b"}, {"n", "1"}}));
 }
 
+TEST_F(WebViewTest, InsetsPlaceThePageOnTheScreen) {
+    view->LoadHtml(R"(<body style="margin: 0"><div style="height: 2000px; background: #f00"></div>)");
+    Shoot();
+    EXPECT_EQ(At(200, 0), Red);
+    // The screen is as large as the canvas: the page covers the left half of the view.
+    view->SetInsets(340, 560, 340, 960);
+    Frames();
+    Shoot();
+    EXPECT_EQ(At(-390, 190), Red);
+    EXPECT_EQ(At(-10, -190), Red);
+    EXPECT_EQ(At(10, 0), Black);
+    EXPECT_EQ(At(200, 0), Black);
+}
+
 TEST_F(WebViewTest, PicturesComeFromTheWebAndNeverFromFiles) {
     const auto show = [this](const std::string& source) {
         view->LoadHtml(fmt::format(R"(<img src="{}" width="300" height="190">)", source));
