@@ -3,7 +3,9 @@
 
 #include "play/ScreenTest.h"
 #include "rules/records/ItemIds.h"
+#include "ui/battle/chapters/MapPartPanel.h"
 #include "ui/battle/map/NodeKind.h"
+#include "ui/features/expedition/ExpeditionPanel.h"
 #include "ui/toolkit/GetAwardsPanel.h"
 
 namespace {
@@ -133,6 +135,44 @@ TEST_F(RewardRowsTest, TheRewardsPanelShowsEveryCellOfEveryLengthThatTheContentC
         panel->object->Destroy();
         Frames();
     }
+}
+
+// The rows of what a level or an expedition may find along its way list every item that its tables hold.
+TEST_F(RewardRowsTest, TheRowsOfPossibleFindsShowEveryCellWholeOrBehindAnArrow) {
+    StartAsVeteran();
+    Enter("LB_Buttons/ExpeditionBtn");
+    Press("MapPanel0/PanelButton0");
+    Frames();
+    size_t longest = 0;
+    for (const auto& [expedId, expedition] : Game::Content().GetAllExpeditionConfig()) {
+        SCOPED_TRACE(fmt::format("expedition {}", expedId));
+        At<ExpeditionPanel>("ExpeditionPanel")->ShowMapLevelInfo(expedId);
+        const Ref<ScrollView> row = At<ScrollView>("ExpeditionPanel/AwardViews");
+        ExpectEveryCellWholeOrReachable(*row);
+        longest = std::max<size_t>(longest, std::ranges::count_if(row->content->Children(), &Object::ActiveSelf));
+    }
+    EXPECT_GT(longest, 7) << "more than the row holds at once";
+    Enter("ExpeditionPanel/ReturnButton");
+    GoBack();
+
+    Enter("Main/FightButton");
+    Press("Age1");
+    Seconds(0.6);
+    Press("WorldMap0/MapPart0");
+    longest = 0;
+    for (const auto& node : Game::Content().GetByType<MAP_NODE_CONFIG>()) {
+        if (node->MapNodeIndex != 1) {
+            continue;
+        }
+        SCOPED_TRACE(fmt::format("level {}-{}-{}", node->MapIndex, node->MapPartIndex, node->MapLevelIndex));
+        Preferences::SetInt(PrefKeys::MapIndex, node->MapIndex);
+        Preferences::SetInt(PrefKeys::MapPartIndex, node->MapPartIndex);
+        At<MapPartPanel>("MapPartPanel")->ShowMapLevelInfo(node->MapLevelIndex);
+        const Ref<ScrollView> row = At<ScrollView>("MapPartPanel/AwardViews");
+        ExpectEveryCellWholeOrReachable(*row);
+        longest = std::max<size_t>(longest, std::ranges::count_if(row->content->Children(), &Object::ActiveSelf));
+    }
+    EXPECT_GT(longest, 9) << "more than the row holds at once";
 }
 
 }  // namespace
