@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "play/StoryTest.h"
@@ -109,6 +110,93 @@ TEST_F(WalkTest, ARollEqualToTheFirstWeightTakesTheSecondBranch) {
     // Cleared in an earlier run: marked from the start, and only once.
     EXPECT_EQ(MarkerOn(3), "checkpoint_dao");
     EXPECT_EQ(MarkerOn(4), "checkpoint_boss");
+}
+
+// The road is drawn as a curve of dashes: the flag walks with its foot on it, and the dashes that turn red follow the
+// flag, not lead it.
+TEST_F(WalkTest, TheFlagWalksOnTheRoadOfEitherBranchOfAForkAndTheTrailNeverRunsAhead) {
+    constexpr float OnTheRoad = 3;
+    struct Frame {
+        Vec2 flag;
+        /// Where the pole of its banner meets the ground.
+        Vec2 foot;
+        std::vector<Vec2> walked;
+    };
+    StartAsVeteran();
+    for (const auto& [roll, branch] : {std::pair{0.0, 2}, std::pair{0.6, 3}}) {
+        SCOPED_TRACE(branch);
+        LoadTheDice(roll);
+        ResumeAt(1, 1, 3, 1);
+        RunUntil([] { return IsShown("Flag") && IsShown("Roads"); });
+        const Ref<Object> flag = At("MapPoints/Flag");
+        const Ref<Object> banner = flag->At("Banner");
+        // The hidden pattern stands as far from the centre as each dash stands from its road's curve through the nodes.
+        Vec2 drop;
+        std::vector<Ref<Image>> dashes;
+        for (const Ref<Object>& dash : At("Ground/Roads")->Children()) {
+            if (dash->ActiveSelf()) {
+                dashes.push_back(dash->Get<Image>());
+            } else {
+                drop = dash->anchoredPosition;
+            }
+        }
+        const auto walkedOnes = [&] {
+            std::vector<Vec2> points;
+            for (const Ref<Image>& dash : dashes) {
+                if (dash->sprite.Name() == "dash_walked") {
+                    points.push_back(dash->object->anchoredPosition);
+                }
+            }
+            return points;
+        };
+
+        std::vector<Frame> frames;
+        for (int frame = 0; LevelRun::Read().node != branch; ++frame) {
+            ASSERT_LT(frame, 20 * Time::FramesPerSecond) << "the walk to node " << branch;
+            Frames();
+            frames.push_back({flag->anchoredPosition, flag->anchoredPosition + banner->anchoredPosition, walkedOnes()});
+        }
+        // The road as drawn, from node to node through its dashes, which are all walked by the end.
+        std::vector<Vec2> road = frames.back().walked;
+        ASSERT_GT(road.size(), 10);
+        std::ranges::sort(road, {}, &Vec2::x);
+        road.insert(road.begin(), At("Point1")->anchoredPosition + drop);
+        road.push_back(At(fmt::format("Point{}", branch))->anchoredPosition + drop);
+        // How far along the road lies the point of the road nearest to a position, and how far off the road it is.
+        const auto onRoad = [&road](Vec2 position) {
+            float along = 0;
+            float nearest = std::numeric_limits<float>::max();
+            float nearestAlong = 0;
+            for (size_t i = 1; i < road.size(); ++i) {
+                const Vec2 stretch = road[i] - road[i - 1];
+                const float length = stretch.Length();
+                const Vec2 from = position - road[i - 1];
+                const float t = std::clamp((from.x * stretch.x + from.y * stretch.y) / (length * length), 0.0f, 1.0f);
+                if (const float away = (road[i - 1] + stretch * t - position).Length(); away < nearest) {
+                    nearest = away;
+                    nearestAlong = along + t * length;
+                }
+                along += length;
+            }
+            return std::pair{nearestAlong, nearest};
+        };
+        const float halfDash = dashes.front()->object->Size().x / 2;
+        int moving = 0;
+        for (const Frame& frame : frames) {
+            if (frame.flag.x <= frames.front().flag.x || frame.flag.x >= frames.back().flag.x) {
+                continue;
+            }
+            ++moving;
+            const auto [footAlong, away] = onRoad(frame.foot);
+            EXPECT_LE(away, OnTheRoad) << "the flag's foot at " << frame.foot.x << ", " << frame.foot.y;
+            for (const Vec2 dash : frame.walked) {
+                EXPECT_LE(onRoad(dash).first + halfDash, footAlong + 1)
+                    << "a walked dash at " << dash.x << ", " << dash.y << " is ahead of the flag";
+            }
+        }
+        EXPECT_GT(moving, 30) << "frames in mid-walk";
+        PlayLevel();
+    }
 }
 
 TEST_F(WalkTest, TheFlagWalksOnWhenThereAreNoGoodsAndLeavesFromTheLastNode) {

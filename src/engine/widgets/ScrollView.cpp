@@ -130,6 +130,13 @@ float ScrollView::WheelStepLength() const {
     return row * std::max({1.0f, std::round(WheelStep / row), std::ceil(range / WheelNotchesEndToEnd / row)});
 }
 
+void ScrollView::ScrollRows(float rows) {
+    if (interactable && !dragging) {
+        velocity = {};
+        wheelLeft += (vertical ? Vec2{0, 1} : Vec2{1, 0}) * (rows * RowPitch());
+    }
+}
+
 void ScrollView::OnWheel(float notches) {
     if (interactable && !dragging) {
         velocity = {};
@@ -147,6 +154,10 @@ void ScrollView::Coast() {
         return;
     }
     velocity = velocity.Length() < SlowestSpeed ? Vec2{} : velocity * Friction;
+    if (const float row = RowPitch(); snap && row > 0 && velocity == Vec2{} && wheelLeft.Length() < 1) {
+        const float rest = std::clamp(std::round(Along(scrolled) / row) * row, 0.0f, Along(Range()));
+        wheelLeft = (vertical ? Vec2{0, 1} : Vec2{1, 0}) * (rest - Along(scrolled));
+    }
     const Vec2 wheelStep = wheelLeft.Length() < 1 ? wheelLeft : wheelLeft * Easing;
     wheelLeft -= wheelStep;
     ScrollTo(Clamped(scrolled + velocity * Vec2{-1, 1} * Time::Delta + wheelStep));
@@ -159,6 +170,7 @@ void ScrollView::OnLateStep() {
         Coast();
     }
     ShowThumb();
+    ShowCues();
     if (std::exchange(lastPosition, content->anchoredPosition) != content->anchoredPosition) {
         onValueChanged(NormalizedPosition());
     }
@@ -177,7 +189,19 @@ void ScrollView::ShowThumb() {
     thumb->anchorMax.*axis = thumb->anchorMin.*axis + length;
 }
 
+void ScrollView::ShowCues() {
+    constexpr float Slack = 1;
+    const float scrolled = Along(Scrolled());
+    const float range = Along(Range());
+    if (cueBefore) {
+        cueBefore->SetActive(range > 0 && scrolled > Slack);
+    }
+    if (cueAfter) {
+        cueAfter->SetActive(range > 0 && scrolled < range - Slack);
+    }
+}
+
 }  // namespace Engine
 
-TEMPLATE_BEHAVIOUR(Engine::ScrollView, Engine::Image, content, horizontal, vertical, inertia, interactable, thumb,
-                   onValueChanged);
+TEMPLATE_BEHAVIOUR(Engine::ScrollView, Engine::Image, content, horizontal, vertical, inertia, interactable, thumb, snap,
+                   cueBefore, cueAfter, onValueChanged, ShowEarlier, ShowLater);

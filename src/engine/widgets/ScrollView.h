@@ -19,6 +19,11 @@ public:
     bool interactable = true;
     /// Optional: stretched over the visible part of its parent, and hidden with that parent when everything fits.
     Ref<Object> thumb;
+    /// Comes to rest on a whole row, so that a list of equal rows that fills the viewport exactly shows no cut one.
+    bool snap = false;
+    /// Optional: shown while rows lie beyond the start of the viewport, and beyond its end.
+    Ref<Object> cueBefore;
+    Ref<Object> cueAfter;
     /// Units a second.
     Vec2 velocity;
     /// The content has moved, for whatever reason; gives the normalised position.
@@ -30,6 +35,9 @@ public:
     void SetHorizontalPosition(float position);
     void SetVerticalPosition(float position);
     void StopMovement();
+    /// Scroll one row towards the start or the end, as a notch of the wheel does.
+    void ShowEarlier() { ScrollRows(-1); }
+    void ShowLater() { ScrollRows(1); }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -51,6 +59,10 @@ private:
     float RowPitch() const;
     float WheelStepLength() const;
     void ShowThumb();
+    void ShowCues();
+    void ScrollRows(float rows);
+    /// Along the axis of scrolling.
+    float Along(Vec2 vector) const { return vertical ? vector.y : vector.x; }
 
     bool dragging = false;
     Vec2 dragStart;

@@ -13,11 +13,6 @@ constexpr int LandVariants = 3;
 constexpr float DashSpacing = 26;
 constexpr int CurveSamples = 400;
 
-/// An S-curve that leaves and arrives level.
-Vec2 OnRoad(Vec2 from, Vec2 to, float t) {
-    return {Lerp(from.x, to.x, t), Lerp(from.y, to.y, t * t * (3 - 2 * t))};
-}
-
 /// A visible copy of a pattern, as far from `position` as the pattern is from the centre.
 Ref<Object> Place(const Ref<Object>& pattern, Vec2 position) {
     Ref<Object> copy = pattern->Copy(pattern->Parent());
@@ -27,6 +22,10 @@ Ref<Object> Place(const Ref<Object>& pattern, Vec2 position) {
 }
 
 }  // namespace
+
+Vec2 MapGround::OnRoad(Vec2 from, Vec2 to, float share) {
+    return {Lerp(from.x, to.x, share), Lerp(from.y, to.y, share * share * (3 - 2 * share))};
+}
 
 void MapGround::Lay(const WayPointGroup& group, int age) {
     Get<Image>()->sprite = Sprite::Load(fmt::format("Backdrop/walk{}", age));
@@ -44,16 +43,29 @@ void MapGround::LayLand(Vec2 position, int age, int variant) {
     Place(land, position)->Get<Image>()->sprite = Sprite::Load(fmt::format("Backdrop/land{}_{}", age, variant));
 }
 
-std::vector<Ref<Image>> MapGround::LayRoad(Vec2 from, Vec2 to) {
-    std::vector<Ref<Image>> dashes;
+std::vector<MapGround::Dash> MapGround::LayRoad(Vec2 from, Vec2 to) {
+    std::vector<Dash> dashes;
+    // The dashes whose far end no sample has passed yet, with their centres.
+    std::vector<std::pair<size_t, Vec2>> ahead;
+    const float halfDash = dash->Size().x / 2;
     Vec2 start = from;
     for (int sample = 1; sample <= CurveSamples; ++sample) {
-        const Vec2 end = OnRoad(from, to, static_cast<float>(sample) / CurveSamples);
+        const float share = static_cast<float>(sample) / CurveSamples;
+        const Vec2 end = OnRoad(from, to, share);
+        std::erase_if(ahead, [&](const std::pair<size_t, Vec2>& waiting) {
+            const bool passed = (end - waiting.second).Length() >= halfDash;
+            if (passed) {
+                dashes[waiting.first].passedAt = share;
+            }
+            return passed;
+        });
         const Vec2 step = end - start;
         if (step.Length() >= DashSpacing) {
-            const Ref<Object> stretch = Place(dash, (start + end) / 2);
+            const Vec2 centre = (start + end) / 2;
+            const Ref<Object> stretch = Place(dash, centre);
             stretch->rotation = std::atan2(step.y, step.x) * 180 / std::numbers::pi_v<float>;
-            dashes.push_back(stretch->Get<Image>());
+            ahead.emplace_back(dashes.size(), centre);
+            dashes.push_back({stretch->Get<Image>()});
             start = end;
         }
     }
@@ -61,10 +73,10 @@ std::vector<Ref<Image>> MapGround::LayRoad(Vec2 from, Vec2 to) {
 }
 
 void MapGround::Walk(int from, int to, float share) {
-    const std::vector<Ref<Image>>& dashes = roads[{from, to}];
-    const auto walked = static_cast<size_t>(Lerp(0, static_cast<float>(dashes.size()), share));
-    for (size_t i = 0; i < walked; ++i) {
-        dashes[i]->sprite = walkedDash;
-        dashes[i]->object->BringToFront();
+    for (const Dash& passed : roads[{from, to}]) {
+        if (passed.passedAt <= share && passed.image->sprite != walkedDash) {
+            passed.image->sprite = walkedDash;
+            passed.image->object->BringToFront();
+        }
     }
 }

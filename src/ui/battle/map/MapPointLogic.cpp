@@ -124,6 +124,7 @@ Sequence MapPointLogic::ShowTaiJi(int nextStep) {
 }
 
 Sequence MapPointLogic::MoveFlag(int NextPoint) {
+    Flag->Get<Animator>()->Play("Lift");
     co_await Seconds(MoveDelay);
     const Vec2 from = CurrentWayPointGroup->GetWayPoint(CurrentPoint);
     const Vec2 to = CurrentWayPointGroup->GetWayPoint(NextPoint);
@@ -133,7 +134,7 @@ Sequence MapPointLogic::MoveFlag(int NextPoint) {
     for (int64_t frame = 1; frame <= frames; ++frame) {
         co_await NextFrame();
         const float share = static_cast<float>(frame) / static_cast<float>(frames);
-        Flag->anchoredPosition = Lerp(from, to, share);
+        Flag->anchoredPosition = MapGround::OnRoad(from, to, share);
         ground->Walk(CurrentPoint, NextPoint, share);
     }
     Flag->Get<Animator>()->Play("Plant");
