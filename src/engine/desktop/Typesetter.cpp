@@ -59,7 +59,7 @@ bool HanBefore(std::string_view text, size_t end) {
 /// A number is kept on one line with the unit after it and the sign before it, and a short name that the sign joins
 /// to it: "40符", "+15%", "得心-20级".
 void KeepNumbersWhole(PangoAttrList* list, std::string_view text) {
-    constexpr std::string_view Signs = "+-";
+    constexpr std::string_view Signs[] = {"+", "-", "−", "×"};
     constexpr int LongestName = 4;
     for (size_t at = 0; at < text.size();) {
         if (!IsDigit(text[at])) {
@@ -67,8 +67,10 @@ void KeepNumbersWhole(PangoAttrList* list, std::string_view text) {
             continue;
         }
         size_t begin = at;
-        if (begin > 0 && Signs.find(text[begin - 1]) != std::string_view::npos) {
-            --begin;
+        const auto sign =
+            std::ranges::find_if(Signs, [&](std::string_view sign) { return text.substr(0, begin).ends_with(sign); });
+        if (sign != std::end(Signs)) {
+            begin -= sign->size();
             for (int name = 0; name < LongestName && HanBefore(text, begin); ++name) {
                 begin -= 3;
             }
