@@ -117,6 +117,19 @@ TEST_F(ExpeditionTest, ATeamIsSentFollowedAndCollected) {
     Expect("赤堇寻锡");
 }
 
+TEST_F(ExpeditionTest, TheTeamAndTheLootStandInOneColumnWithNoGapBetween) {
+    Begin();
+    OpenList();
+    Open();
+    Seconds(1);
+    const auto box = [](const char* path) { return Pictures(At(path)).at(0).second; };
+    const Rect team = box("ExpeditionPanel/TeamPanel");
+    const Rect loot = box("ExpeditionPanel/Loot");
+    EXPECT_NEAR(loot.max.y, team.min.y, 1);
+    EXPECT_EQ(loot.min.x, team.min.x);
+    EXPECT_EQ(loot.max.x, team.max.x);
+}
+
 TEST_F(ExpeditionTest, TheHintSaysWhyATeamMayNotGo) {
     Begin({.swordLevel = 2, .map = 1, .part = 1, .mapLevel = 4},
           [](LiveDataServer& records) { records.expeditionData()->MaxExpedID = 2; });

@@ -1,7 +1,3 @@
-#include <set>
-
-#include "engine/drawing/Canvas.h"
-#include "engine/widgets/Image.h"
 #include "play/ScreenTest.h"
 #include "ui/swords/forge/ForgeManager.h"
 #include "ui/swords/forge/MaterialView.h"
@@ -59,19 +55,6 @@ protected:
             }
         }
         return names;
-    }
-
-    /// Where the pictures of objects whose path holds `under` are drawn on the canvas.
-    static std::vector<std::pair<std::string, Rect>> Pictures(std::string_view under) {
-        std::vector<std::pair<std::string, Rect>> pictures;
-        Engine::Canvas::VisitInOrder([&](Object& object, const Engine::DrawState& state) {
-            const Ref<Image> image = object.Get<Image>();
-            if (image && image->Shown() && (image->sprite || image->solid) && state.tint.a > 0 &&
-                object.Path().find(under) != std::string::npos) {
-                pictures.emplace_back(object.Path(), state.transform.Bounds(state.rect).Intersection(state.clip));
-            }
-        });
-        return pictures;
     }
 
     static Ref<MaterialItem> Material(size_t resource) {
@@ -289,14 +272,8 @@ TEST_F(ForgeTest, TheTutorialTalksOverNoMaterialRow) {
     for (int frame = 0; frame < 60; ++frame) {
         Frames(1);
         for (size_t resource = 0; resource < 4; ++resource) {
-            for (const auto& [rowPath, row] : Pictures(Material(resource)->object->Path())) {
-                ++rowsSeen;
-                for (const auto& [path, picture] : Pictures("SingleTalk/")) {
-                    if (!picture.Intersection(row).Empty()) {
-                        covering.insert(path);
-                    }
-                }
-            }
+            rowsSeen += Pictures(Material(resource)->object).size();
+            covering.merge(Covering(At("NewbieGuide/SingleTalk"), Material(resource)->object));
         }
     }
     EXPECT_GT(rowsSeen, 0);

@@ -62,6 +62,17 @@ TEST_F(Gifts, AreTakenOneByOneOrAllAtOnce) {
     EXPECT_FALSE(IsShown("Gift/DianImage"));
 }
 
+TEST_F(Gifts, TheToastOfAGiftLeavesTheWindowsTitleAndCloseInSight) {
+    StartAsVeteran();
+    Send(4002, 500);
+    Press("RT_Buttons/Gift");
+    Press("Gift1/Take");
+    Until("获得金 × 500");
+    for (const char* part : {"GiftBox/Window/Title", "GiftBox/Window/Close"}) {
+        EXPECT_THAT(Covering(At("MainUI/Message"), At(part)), testing::IsEmpty()) << part;
+    }
+}
+
 TEST_F(Gifts, ASwordWaitsWhileThereIsNoRoom) {
     StartAsVeteran({.money = 0, .swords = 60});
     Send(Sword, 1, Day);

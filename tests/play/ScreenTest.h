@@ -1,6 +1,10 @@
 #pragma once
 
+#include <set>
+
 #include "driver/Players.h"
+#include "engine/drawing/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "play/PlayTest.h"
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/toolkit/Screen.h"
@@ -44,6 +48,33 @@ protected:
     }
     void Confirm() { Press("ConfirmPanel/Confirm"); }
     void Cancel() { Press("ConfirmPanel/Cancel"); }
+
+    /// Where the pictures of `root` and of all under it are drawn on the canvas, with their paths.
+    static std::vector<std::pair<std::string, Engine::Rect>> Pictures(const Ref<Object>& root) {
+        const std::string under = root->Path();
+        std::vector<std::pair<std::string, Engine::Rect>> pictures;
+        Engine::Canvas::VisitInOrder([&](Object& object, const Engine::DrawState& state) {
+            const Ref<Engine::Image> image = object.Get<Engine::Image>();
+            std::string path = object.Path();
+            if (image && image->Shown() && (image->sprite || image->solid) && state.tint.a > 0 &&
+                (path == under || path.starts_with(under + "/"))) {
+                pictures.emplace_back(std::move(path), state.transform.Bounds(state.rect).Intersection(state.clip));
+            }
+        });
+        return pictures;
+    }
+    /// The paths of the pictures of `top` that are drawn over any of `below`.
+    static std::set<std::string> Covering(const Ref<Object>& top, const Ref<Object>& below) {
+        std::set<std::string> covering;
+        for (const auto& [lowerPath, lower] : Pictures(below)) {
+            for (const auto& [path, picture] : Pictures(top)) {
+                if (!picture.Intersection(lower).Empty()) {
+                    covering.insert(path);
+                }
+            }
+        }
+        return covering;
+    }
 
     static std::string TextAt(std::string_view path) { return At<Text>(path)->PlainText(); }
     static bool IsShown(std::string_view path) {

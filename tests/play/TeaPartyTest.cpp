@@ -195,13 +195,18 @@ TEST_F(TeaPartyTest, ARefillChargesWhatItNames) {
     };
     for (const auto& [left, price] : {std::pair<uint16_t, uint32_t>{1, 20 + 40}, {2, 80}}) {
         const uint32_t before = SavedMoney();
-        EXPECT_EQ(askWith(left), PriceText(GameText::FullUpCardTeaPartyCount, price));
+        const std::string question = askWith(left);
+        // It names the count beside it.
+        const std::string counter = TextAt("Functionality/Count");
+        EXPECT_EQ(counter, std::to_string(left) + " / 3");
+        EXPECT_THAT(question, testing::StartsWith("当前茶会次数为" + counter.substr(0, counter.find(' ')) + "，"));
+        EXPECT_THAT(question, testing::EndsWith(std::to_string(price) + GameText::Fu));
         Confirm();
         EXPECT_EQ(SavedMoney(), before - price);
         EXPECT_EQ(Saved<TEAPART_DATA>().RemainCount, 3);
         EXPECT_EQ(TextAt("Functionality/Count"), "3 / 3");
     }
-    EXPECT_EQ(askWith(0), PriceText(GameText::FullUpCardTeaPartyCount, 160 + 320 + 320) + GameText::InsufficientMoney);
+    EXPECT_EQ(askWith(0), PriceText("当前茶会次数为0，本次茶会需花费", 160 + 320 + 320) + GameText::InsufficientMoney);
 }
 
 TEST_F(TeaPartyTest, EachKindOfSceneOpensInItsOwnWay) {

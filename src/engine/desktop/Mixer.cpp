@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/services/Log.h"
 
@@ -22,13 +23,47 @@ int Repeats(bool loop) {
     return loop ? -1 : 0;
 }
 
+constexpr float ReleaseSeconds = 0.25f;
+
+std::vector<float> InFloats(const Samples& samples) {
+    constexpr float FullScale = 32768;
+    std::vector<float> floats(samples.size());
+    std::ranges::transform(samples, floats.begin(), [](int16_t sample) { return sample / FullScale; });
+    return floats;
+}
+
 }  // namespace
 
+void Limiter::Apply(float* samples, size_t count) {
+    static const float release = 1 - std::exp(-1 / (ReleaseSeconds * SampleRate));
+    for (size_t frame = 0; frame + SampleChannels <= count; frame += SampleChannels) {
+        float peak = 0;
+        for (int channel = 0; channel < SampleChannels; ++channel) {
+            peak = std::max(peak, std::abs(samples[frame + channel]));
+        }
+        gain += (1 - gain) * release;
+        if (peak * gain > Ceiling) {
+            gain = Ceiling / peak;
+        }
+        for (int channel = 0; channel < SampleChannels; ++channel) {
+            // The clamp only takes up the rounding of the gain.
+            samples[frame + channel] = std::clamp(samples[frame + channel] * gain, -Ceiling, Ceiling);
+        }
+    }
+}
+
 Mixer::Mixer() {
+    // Mixed in floating point, whose sums can pass full scale until the limiter brings them back.
     open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, SampleChannels, BufferSamples, nullptr, 0) == 0;
+           Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, SampleChannels, BufferSamples, nullptr, 0) == 0;
     if (open) {
         Mix_AllocateChannels(Channels);
+        Mix_RegisterEffect(
+            MIX_CHANNEL_POST,
+            [](int, void* stream, int bytes, void* limiter) {
+                static_cast<Limiter*>(limiter)->Apply(static_cast<float*>(stream), bytes / sizeof(float));
+            },
+            nullptr, &limiter);
     } else {
         Log::Info("Playing without sound: {}", SDL_GetError());
     }
@@ -94,18 +129,18 @@ bool Mixer::Advance(Voice& voice) {
     if (voice.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return true;
     }
-    const Samples& samples = voice.samples.get();
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data()));
-    voice.chunk.reset(Mix_QuickLoad_RAW(bytes, samples.size() * sizeof(int16_t)));
+    const Mix& samples = voice.samples.get();
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<float*>(samples.data()));
+    voice.chunk.reset(Mix_QuickLoad_RAW(bytes, samples.size() * sizeof(float)));
     Mix_VolumeChunk(voice.chunk.get(), voice.volume);
     voice.channel = Mix_PlayChannel(-1, voice.chunk.get(), Repeats(voice.loop));
     return voice.channel >= 0;
 }
 
-std::shared_future<Samples> Mixer::Decoded(const std::string& file, float seconds) {
+std::shared_future<Mixer::Mix> Mixer::Decoded(const std::string& file, float seconds) {
     Clip& clip = clips[file];
     if (!clip.samples.valid()) {
-        clip = {std::async(std::launch::async, DecodeSamples, file), seconds};
+        clip = {std::async(std::launch::async, [file] { return InFloats(DecodeSamples(file)); }), seconds};
     }
     clip.lastSound = lastSound;
     return clip.samples;

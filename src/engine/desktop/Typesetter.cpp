@@ -2,6 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/desktop/Bitmap.h"
 
 namespace Engine::Desktop {
@@ -32,6 +35,60 @@ void AddSpan(PangoAttrList* list, const TextBlock::Span& span) {
     }
 }
 
+bool IsDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+/// The length in bytes of the character that begins at `at`.
+size_t CharacterLength(std::string_view text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(length, text.size() - at);
+}
+
+/// Whether the three bytes before `end` are a Chinese character.
+bool HanBefore(std::string_view text, size_t end) {
+    constexpr size_t Length = 3;
+    if (end < Length) {
+        return false;
+    }
+    const auto lead = static_cast<unsigned char>(text[end - Length]);
+    return lead >= 0xE4 && lead <= 0xE9;
+}
+
+/// A number is kept on one line with the unit after it and the sign before it, and a short name that the sign joins
+/// to it: "40符", "+15%", "得心-20级".
+void KeepNumbersWhole(PangoAttrList* list, std::string_view text) {
+    constexpr std::string_view Signs[] = {"+", "-", "−", "×"};
+    constexpr int LongestName = 4;
+    for (size_t at = 0; at < text.size();) {
+        if (!IsDigit(text[at])) {
+            at += CharacterLength(text, at);
+            continue;
+        }
+        size_t begin = at;
+        const auto sign =
+            std::ranges::find_if(Signs, [&](std::string_view sign) { return text.substr(0, begin).ends_with(sign); });
+        if (sign != std::end(Signs)) {
+            begin -= sign->size();
+            for (int name = 0; name < LongestName && HanBefore(text, begin); ++name) {
+                begin -= 3;
+            }
+        }
+        while (at < text.size() && (IsDigit(text[at]) || ((text[at] == '.' || text[at] == ',') &&
+                                                          at + 1 < text.size() && IsDigit(text[at + 1])))) {
+            ++at;
+        }
+        if (at < text.size() && text[at] != ' ' && text[at] != '\n') {
+            at += CharacterLength(text, at);
+        }
+        PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+        whole->start_index = static_cast<guint>(begin);
+        whole->end_index = static_cast<guint>(at);
+        pango_attr_list_insert(list, whole);
+    }
+}
+
 Layout LayOut(PangoContext* context, const TextBlock& block) {
     const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family_static(font.get(), Typeface);
@@ -45,6 +102,7 @@ Layout LayOut(PangoContext* context, const TextBlock& block) {
     for (const TextBlock::Span& span : block.spans) {
         AddSpan(attributes.get(), span);
     }
+    KeepNumbersWhole(attributes.get(), block.text);
 
     Layout layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font.get());
@@ -146,6 +204,15 @@ Vec2 Typesetter::Measure(const TextBlock& block) {
     const Layout layout = LayOut(context.get(), block);
     const std::vector<Line> lines = LinesOf(layout);
     return measured[block] = {Widest(lines), static_cast<float>(lines.size()) * block.lineHeight * block.fontSize};
+}
+
+std::vector<size_t> Typesetter::LineStarts(const TextBlock& block) const {
+    const Layout layout = LayOut(context.get(), block);
+    std::vector<size_t> starts;
+    for (const Line& line : LinesOf(layout)) {
+        starts.push_back(static_cast<size_t>(line.glyphs->start_index));
+    }
+    return starts;
 }
 
 void Typesetter::Paint(cairo_t* cairo, const TextBlock& block) const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/desktop/Handle.h"
 #include "engine/drawing/DrawList.h"
@@ -24,6 +25,8 @@ public:
     static Typesetter& Instance();
 
     Vec2 Measure(const TextBlock& block);
+    /// Where the lines begin, in bytes of the text.
+    std::vector<size_t> LineStarts(const TextBlock& block) const;
     /// With the block's top left corner at the origin, in canvas units.
     void Paint(cairo_t* cairo, const TextBlock& block) const;
 

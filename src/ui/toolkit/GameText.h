@@ -101,6 +101,8 @@ inline constexpr auto GetNewGem = "恭喜获得新的琳琅";
 // Tea party
 inline constexpr auto EnableCardTeaParty = "解锁便装立绘需花费";
 inline constexpr auto FullUpCardTeaPartyCount = "当前茶会次数为0，本次茶会需花费";
+/// The refill, with the tea parties left today.
+inline constexpr auto RefillTeaPartyCount = "当前茶会次数为{0}，本次茶会需花费";
 inline constexpr auto FullCardTeaPartyCount = "茶会次数已满。";
 inline constexpr auto NeedSword = "至少添加一把刀剑，作为随行刀剑哦！";
 inline constexpr auto SceneIsNotOpen = "不可在未开启场景中进行茶会哦!";

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <span>
 #include <thread>
 
 #include "engine/desktop/DesktopTest.h"
@@ -87,10 +89,14 @@ protected:
         return file;
     }
 
-    /// Whether the output comes to that level within five seconds.
+    /// Whether the output comes to that level, as a 16-bit sample, within five seconds.
     static bool Hears(Desktop::Mixer& mixer, int level) {
         static std::atomic<int> heard;
-        Mix_SetPostMix([](void*, Uint8* stream, int) { heard = *reinterpret_cast<int16_t*>(stream); }, nullptr);
+        Mix_SetPostMix(
+            [](void*, Uint8* stream, int) {
+                heard = static_cast<int>(std::lround(*reinterpret_cast<float*>(stream) * FullScale));
+            },
+            nullptr);
         for (int tries = 0; tries < 1000; ++tries) {
             mixer.Update();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -101,6 +107,27 @@ protected:
         return false;
     }
 
+    /// The loudest sample of the output over that time, as a share of full scale.
+    static float Loudest(Desktop::Mixer& mixer, double seconds) {
+        static std::atomic<float> loudest;
+        loudest = 0;
+        Mix_SetPostMix(
+            [](void*, Uint8* stream, int bytes) {
+                const std::span samples(reinterpret_cast<const float*>(stream), bytes / sizeof(float));
+                for (const float sample : samples) {
+                    loudest = std::max<float>(loudest, std::abs(sample));
+                }
+            },
+            nullptr);
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+             std::chrono::steady_clock::now() < end;) {
+            mixer.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return loudest;
+    }
+
+    static constexpr float FullScale = 32768;
     TemporaryFolder folder;
 };
 
@@ -119,6 +146,34 @@ TEST_F(MixerTest, MixesStreamedAndDecodedSoundsAtTheirVolumes) {
     mixer.Play(WriteTone(8000), 1, 1, false);
     EXPECT_TRUE(Hears(mixer, 8000));
     EXPECT_TRUE(Hears(mixer, 0));
+}
+
+TEST_F(MixerTest, LoudSoundsTogetherStayUnderFullScale) {
+    Desktop::Mixer mixer;
+    mixer.Play(WriteTone(30000), 100, 1, true);
+    mixer.Play(WriteTone(20000), 1, 1, true);
+    mixer.Play(WriteTone(25000), 1, 1, true);
+    EXPECT_TRUE(Hears(mixer, static_cast<int>(Desktop::Limiter::Ceiling * FullScale)));
+    EXPECT_LE(Loudest(mixer, 1), Desktop::Limiter::Ceiling);
+}
+
+TEST(LimiterTest, HoldsLoudSamplesUnderItsCeilingAndLetsQuietOnesBe) {
+    Desktop::Limiter limiter;
+    std::vector<float> loud(2 * Desktop::SampleRate);
+    for (size_t i = 0; i < loud.size(); ++i) {
+        loud[i] = 2.5f * std::sin(static_cast<float>(i / 2) * 0.05f);
+    }
+    limiter.Apply(loud.data(), loud.size());
+    const auto [lowest, highest] = std::ranges::minmax(loud);
+    EXPECT_GE(lowest, -Desktop::Limiter::Ceiling);
+    EXPECT_LE(highest, Desktop::Limiter::Ceiling);
+    EXPECT_GT(highest, 0.8f * Desktop::Limiter::Ceiling);
+
+    // Within two seconds it has let go.
+    std::vector<float> quiet(4 * Desktop::SampleRate, 0.25f);
+    limiter.Apply(quiet.data(), quiet.size());
+    EXPECT_NEAR(quiet.back(), 0.25f, 0.001f);
+    EXPECT_LT(quiet.front(), 0.25f);
 }
 
 TEST_F(MixerTest, WithoutADeviceItIsSilentAndLengthsAreStillKnown) {

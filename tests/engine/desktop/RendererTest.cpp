@@ -1,8 +1,10 @@
+#include <set>
 #include <thread>
 
 #include "engine/desktop/Artwork.h"
 #include "engine/desktop/DesktopTest.h"
 #include "engine/desktop/Pictures.h"
+#include "engine/desktop/Typesetter.h"
 #include "engine/desktop/Viewport.h"
 #include "engine/services/Folders.h"
 #include "support/TemporaryFolder.h"
@@ -112,6 +114,34 @@ TEST_F(RendererTest, ALineNeverStartsWithChinesePunctuation) {
     };
     EXPECT_THAT(measure("一二三四"), IsAt(300, 200));
     EXPECT_THAT(measure("一二三。"), IsAt(200, 200));
+}
+
+TEST_F(RendererTest, ANumberStaysWithItsSignAndItsUnit) {
+    // Texts of the game that join numbers and units, and what must stay on one line: each number with its unit, its
+    // sign and the name that the sign joins to it.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> texts = {
+        {"亲密度已达该刀剑当前等级上限将无法获得亲密度，刀剑亲密度等级解锁条件为「应手-1级、得心-20级、通灵-45级、入魂-"
+         "55级」， 是否继续？",
+         {"应手-1级", "得心-20级", "通灵-45级", "入魂-55级"}},
+        {"当前茶会次数为2，本次茶会需花费40符。", {"2，", "40符"}},
+        {"攻击+15%，暴击+8.5%，消耗符×120", {"攻击+15%", "暴击+8.5%", "符×120"}},
+        {"Lv.20 剩余1200秒", {"20", "1200秒"}},
+    };
+    const auto& typesetter = Desktop::Typesetter::Instance();
+    std::set<std::string> broken;
+    for (const auto& [text, wholes] : texts) {
+        for (float width = 150; width < 2000; width += 7) {
+            for (const size_t start : typesetter.LineStarts({.text = text, .fontSize = 40, .wrapWidth = width})) {
+                for (const std::string& whole : wholes) {
+                    const size_t at = text.find(whole);
+                    if (start > at && start < at + whole.size()) {
+                        broken.insert(whole);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(broken, testing::IsEmpty());
 }
 
 TEST_F(RendererTest, DrawingOnlyWhatChangedComesToTheSamePicture) {

@@ -171,8 +171,10 @@ void TeaPartyMain::FullUpTeaPartCount() {
         MainUI()->ShowConfirm(GameText::FullCardTeaPartyCount);
         return;
     }
-    const uint64_t price = Prices::TeaParties(TeaParties(), RefillCount).total;
-    MainUI()->AskToPay(PriceText(GameText::FullUpCardTeaPartyCount, price), price, [] { BuyTeaParties(RefillCount); });
+    const TEAPART_DATA parties = TeaParties();
+    const uint64_t price = Prices::TeaParties(parties, RefillCount).total;
+    MainUI()->AskToPay(PriceText(GameText::Format(GameText::RefillTeaPartyCount, parties.RemainCount), price), price,
+                       [] { BuyTeaParties(RefillCount); });
 }
 
 void TeaPartyMain::UnlockScene() {
