@@ -16,7 +16,8 @@ public:
     bool Draw(DrawList list, const Rect& viewport, FrameKind kind);
     /// What the window showed is lost.
     void Invalidate();
-    void Prefetch(const Sprite& sprite);
+    /// Asks for the art of the list's pictures with the next frame, without drawing them or waiting for them.
+    void Prefetch(DrawList list);
 
 private:
     /// An item, ready to be drawn.
@@ -49,7 +50,9 @@ private:
     ArtCache cache;
     Rect screen;
     Transform canvasToScreen;
-    std::vector<Sprite> prefetches;
+    void PlanAhead(const DrawItem& item);
+
+    std::vector<DrawList> prefetches;
     /// A window-sized layer for each depth that masks have reached, and how many of them are open.
     std::vector<Raster> layers;
     size_t openLayers = 0;

@@ -227,8 +227,8 @@ bool Window::Present(DrawList list) {
     return drawn;
 }
 
-void Window::Prefetch(const Sprite& sprite) {
-    parts->renderer.Prefetch(sprite);
+void Window::Prefetch(DrawList list) {
+    parts->renderer.Prefetch(std::move(list));
 }
 
 Bitmap Window::Capture(const DrawList& list) {

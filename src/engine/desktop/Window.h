@@ -40,7 +40,8 @@ public:
 
     /// Draws nothing if the window already shows this. Returns whether it drew.
     bool Present(DrawList list);
-    void Prefetch(const Sprite& sprite);
+    /// Starts on the art of pictures that a later frame will draw.
+    void Prefetch(DrawList list);
     /// Draws with all art in place, and reads the pixels back.
     Bitmap Capture(const DrawList& list);
     /// Reads back what was last drawn.

@@ -143,6 +143,21 @@ TEST_F(RendererTest, DrawingOnlyWhatChangedComesToTheSamePicture) {
     }
 }
 
+TEST_F(RendererTest, APrefetchedPictureIsDrawnOnlyOnceItIsShown) {
+    const auto root =
+        Make(R"(<Object inset="0"><Image name="Halves" sprite="halves" size="400 200" active="false"/></Object>)");
+    window.Prefetch(Canvas::DrawAhead(*root->At("Halves")));
+    window.Present(Canvas::DrawScene());
+    shot = window.Pixels();
+    EXPECT_EQ(Count(Black), shot.width * shot.height);
+
+    root->At("Halves")->SetActive(true);
+    EXPECT_TRUE(window.Present(Canvas::DrawScene()));
+    shot = window.Pixels();
+    EXPECT_EQ(At(-100, 0), Red);
+    EXPECT_EQ(At(100, 0), Blue);
+}
+
 TEST_F(RendererTest, AnUnchangedPictureIsNotDrawnAgain) {
     const auto image = Make(R"(<Image sprite="disc"/>)");
     Shoot();
