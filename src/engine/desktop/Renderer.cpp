@@ -78,10 +78,12 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
 
     std::vector<Footprint> footprints = Resolve(strokes);
     std::vector<Rect> damage = FindDamage(shownFootprints, footprints);
+    changed = damage;
     if (whole || (!keepsFrames && !damage.empty())) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer);
         damage = {screen};
+        changed.clear();
     }
     for (const Rect& area : damage) {
         PaintArea(strokes, area);

@@ -16,6 +16,8 @@ public:
     bool Draw(DrawList list, const Rect& viewport, FrameKind kind);
     /// What the window showed is lost.
     void Invalidate();
+    /// The parts of the window that the last drawing changed, in pixels; empty when it changed all of it.
+    const std::vector<Rect>& Changed() const { return changed; }
     /// Asks for the art of the list's pictures with the next frame, without drawing them or waiting for them.
     void Prefetch(DrawList list);
 
@@ -62,6 +64,7 @@ private:
     int wholeFramesLeft = 1;
     DrawList shown;
     std::vector<Footprint> shownFootprints;
+    std::vector<Rect> changed;
 };
 
 }  // namespace Engine::Desktop
