@@ -115,7 +115,12 @@ private:
 }  // namespace
 
 DrawList Canvas::Draw(Object* top) {
+    // A scene's list is about as long as in the frame before: room made at once spares the copies of growing.
+    static size_t lastLength = 0;
     Canvas canvas;
+    if (!top) {
+        canvas.items.reserve(lastLength);
+    }
     const Walk::Kind kind = top ? Walk::Kind::Ahead : Walk::Kind::Draw;
     const auto enter = [&canvas, kind](Object& object, const DrawState& state) {
         for (const auto& behaviour : object.OwnedBehaviours()) {
@@ -137,6 +142,7 @@ DrawList Canvas::Draw(Object* top) {
         run.RunFrom(*top);
     } else {
         run.Run();
+        lastLength = canvas.items.size();
     }
     return std::move(canvas.items);
 }
