@@ -222,7 +222,7 @@ def measure_window(args, figures, veteran):
             time.sleep(args.settle)
             screenshot(args, "team-screen")
             cores = cores_used(game.pid, args.seconds)
-            figures.add("CPU on a still screen (the team screen)", f"{cores:.3f} core", "0.05 core", cores <= 0.05)
+            figures.add("CPU on a still screen (the team screen)", f"{cores:.3f} core", "0.04 core", cores <= 0.04)
         finally:
             log = game.end()
     if " error: " in log:
@@ -249,11 +249,16 @@ def frame_figures(line):
 
 
 def measure_frames(args, figures):
-    for command, what in (("fight", "five against five"), ("scroll", "scrolling sixty swords")):
+    # The targets in milliseconds: median, 99th percentile, longest (none for no target).
+    for command, what, targets in (("fight", "five against five", (8, 12, 25)),
+                                   ("scroll", "scrolling sixty swords", (8, 14, None))):
         line = next(line for line in bench(args, command) if line.startswith(what))
-        median, tail, longest = frame_figures(line)
+        figures_now = frame_figures(line)
+        median, tail, longest = figures_now
+        target = f"median {targets[0]} ms, 99th {targets[1]} ms" + (f", longest {targets[2]} ms" if targets[2] else "")
+        met = all(limit is None or figure <= limit for figure, limit in zip(figures_now, targets))
         figures.add(f"frame time, {what}", f"median {median:.1f} ms, 99th {tail:.1f} ms (longest {longest:.1f})",
-                    "median 8 ms, 99th 16 ms", median <= 8 and tail <= 16)
+                    target, met)
     lines = [line for line in bench(args, "screens") if line.startswith("longest outside fades")]
     for line, what in zip(lines, ("opening a screen", "showing a new portrait")):
         longest = float(line.split()[3])

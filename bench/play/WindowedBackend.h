@@ -9,7 +9,7 @@ public:
     WindowedBackend();
 
     Engine::Vec2 ScreenSize() override { return window.CanvasPixels(); }
-    void Prefetch(const Engine::Sprite& sprite) override { window.Prefetch(sprite); }
+    void Prefetch(Engine::DrawList list) override { window.Prefetch(std::move(list)); }
 
     /// Takes the window's input, then shows the scene as it stands. Returns whether anything was drawn.
     bool Present();

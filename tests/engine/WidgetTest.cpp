@@ -231,5 +231,35 @@ TEST_F(Widgets, ParticlesOutliveTheirEmitterAndThenThePictureIsStill) {
     EXPECT_TRUE(Canvas::DrawScene().empty());
 }
 
+TEST_F(Widgets, DrawingAheadPlacesAHiddenSubtreeAsItWouldBeShown) {
+    WriteAsset("Dot.svg", R"(<svg width="8" height="8"/>)");
+    const auto root = Make(R"(<Object size="100 100" pos="-200 0">
+        <Object name="Row" pos="300 40" scale="2 1.5" rotation="10">
+          <Image sprite="Dot" size="80 40"/>
+          <Image name="Tick" sprite="Dot" size="20 20" pos="50 0" rotation="30" alpha="0.5"/>
+          <Object name="Lifted" order="3"><Image solid="true" size="10 30"/></Object>
+        </Object>
+    </Object>)");
+    const auto places = [](const DrawList& list) {
+        std::vector<std::pair<Rect, Transform>> found;
+        for (const DrawItem& item : list) {
+            found.emplace_back(item.rect, item.transform);
+        }
+        return found;
+    };
+    const auto shown = places(Canvas::DrawScene());
+    ASSERT_EQ(shown.size(), 3U);
+
+    const Ref<Object> row = root->At("Row");
+    row->SetActive(false);
+    row->At("Tick")->SetActive(false);
+    row->At("Lifted")->alpha = 0;
+    root->clip = true;
+    EXPECT_TRUE(Canvas::DrawScene().empty());
+    const DrawList ahead = Canvas::DrawAhead(*row);
+    EXPECT_THAT(places(ahead), testing::UnorderedElementsAreArray(shown));
+    EXPECT_TRUE(std::ranges::all_of(ahead, [](const DrawItem& item) { return item.tint.a == 1; }));
+}
+
 }  // namespace
 }  // namespace Engine

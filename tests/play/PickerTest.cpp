@@ -111,7 +111,7 @@ TEST_F(SwordPickerTest, SixtySwordsScrollThroughAFewRowsByWheelDragAndThumb) {
     StartAsVeteran({.swords = 60});
     Open();
     const std::vector<Ref<Object>> rows = At("List/Viewport/Rows")->Children();
-    EXPECT_EQ(rows.size(), 15);
+    EXPECT_EQ(rows.size(), 18);
 
     // A line a notch.
     Wheel(InList, -3);

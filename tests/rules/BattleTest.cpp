@@ -140,6 +140,15 @@ TEST_F(RecorderTest, AStepIsAnAttackWithItsDamages) {
     EXPECT_THROW(recorder.Next(), std::out_of_range);
 }
 
+TEST_F(RecorderTest, TheNextAttackIsForeseenWithoutBeingReplayed) {
+    EXPECT_EQ(recorder.NextAttack(), std::pair(0, 5));
+    recorder.Play();
+    EXPECT_EQ(recorder.NextAttack(), std::pair(5, 0));
+    recorder.Next();
+    EXPECT_EQ(recorder.NextAttack(), std::nullopt);
+    EXPECT_EQ(chronicle.text, "0>5 5-9! 6-3! 5>0 0-1 ");
+}
+
 TEST_F(RecorderTest, SkippingFromInsideTheObserverReplaysEachEntryOnce) {
     chronicle.afterEach = [this] {
         if (!recorder.Finished()) {

@@ -101,8 +101,8 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
     return choice;
 }
 
-void ArtCache::Prefetch(const Sprite& sprite, Vec2 extent) {
-    std::erase(awaited, Picture(sprite, {}, {extent}).raster);
+void ArtCache::Prefetch(const Choice& choice) {
+    std::erase(awaited, choice.raster);
 }
 
 ArtCache::Choice ArtCache::Text(const TextBlock& block, Vec2 size, const Request& request) {

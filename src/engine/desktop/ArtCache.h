@@ -39,8 +39,8 @@ public:
     void BeginFrame(FrameKind kind, Vec2 screenSize);
     /// Leaves a new raster to the workers.
     Choice Picture(const Sprite& sprite, const std::string& hidden, const Request& request);
-    /// Starts on a picture that a later frame will want, without holding this one up.
-    void Prefetch(const Sprite& sprite, Vec2 extent);
+    /// Lets a picture that a later frame will want be painted without holding this one up.
+    void Prefetch(const Choice& choice);
     /// The extent takes in `TextMargin` on every side.
     Choice Text(const TextBlock& block, Vec2 size, const Request& request);
     Choice Surface(const SurfaceDraw& draw, Vec2 extent);

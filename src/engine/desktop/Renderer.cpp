@@ -69,17 +69,21 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
     canvasToScreen = CanvasTo(screen);
     cache.BeginFrame(kind, screen.Size());
     std::vector<Stroke> strokes = Plan(list);
-    for (const Sprite& sprite : std::exchange(prefetches, {})) {
-        cache.Prefetch(sprite, sprite->size * canvasToScreen.Scale());
+    for (const DrawList& ahead : std::exchange(prefetches, {})) {
+        for (const DrawItem& item : ahead) {
+            PlanAhead(item);
+        }
     }
     cache.Collect();
 
     std::vector<Footprint> footprints = Resolve(strokes);
     std::vector<Rect> damage = FindDamage(shownFootprints, footprints);
+    changed = damage;
     if (whole || (!keepsFrames && !damage.empty())) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer);
         damage = {screen};
+        changed.clear();
     }
     for (const Rect& area : damage) {
         PaintArea(strokes, area);
@@ -94,10 +98,29 @@ void Renderer::Invalidate() {
     wholeFramesLeft = WholeFramesAfterLoss;
 }
 
-void Renderer::Prefetch(const Sprite& sprite) {
-    if (sprite) {
-        prefetches.push_back(sprite);
+void Renderer::Prefetch(DrawList list) {
+    if (!list.empty()) {
+        prefetches.push_back(std::move(list));
     }
+}
+
+/// Texts are left out: they are painted at once when they are drawn, and nothing waits for them.
+void Renderer::PlanAhead(const DrawItem& item) {
+    const auto* picture = As<PictureDraw>(&item);
+    const auto* mask = As<BeginMask>(&item);
+    if (!(picture && picture->sprite) && !(mask && mask->sprite)) {
+        return;
+    }
+    Stroke stroke{&item, Placement::Of(item.rect, canvasToScreen * item.transform)};
+    stroke.extent = stroke.place.size;
+    if (stroke.extent.x <= SmallestSide || stroke.extent.y <= SmallestSide) {
+        return;
+    }
+    stroke.sprite = picture ? picture->sprite : mask->sprite;
+    const bool upright = stroke.place.Upright();
+    PlanPicture(stroke, picture ? picture->hidden : std::string(),
+                {.crisp = upright && !(picture && picture->additive), .untrimmed = mask != nullptr});
+    cache.Prefetch(stroke.art);
 }
 
 /// Leaves out everything behind an item that hides the whole screen.

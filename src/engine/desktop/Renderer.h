@@ -16,7 +16,10 @@ public:
     bool Draw(DrawList list, const Rect& viewport, FrameKind kind);
     /// What the window showed is lost.
     void Invalidate();
-    void Prefetch(const Sprite& sprite);
+    /// The parts of the window that the last drawing changed, in pixels; empty when it changed all of it.
+    const std::vector<Rect>& Changed() const { return changed; }
+    /// Asks for the art of the list's pictures with the next frame, without drawing them or waiting for them.
+    void Prefetch(DrawList list);
 
 private:
     /// An item, ready to be drawn.
@@ -49,7 +52,9 @@ private:
     ArtCache cache;
     Rect screen;
     Transform canvasToScreen;
-    std::vector<Sprite> prefetches;
+    void PlanAhead(const DrawItem& item);
+
+    std::vector<DrawList> prefetches;
     /// A window-sized layer for each depth that masks have reached, and how many of them are open.
     std::vector<Raster> layers;
     size_t openLayers = 0;
@@ -59,6 +64,7 @@ private:
     int wholeFramesLeft = 1;
     DrawList shown;
     std::vector<Footprint> shownFootprints;
+    std::vector<Rect> changed;
 };
 
 }  // namespace Engine::Desktop

@@ -6,6 +6,7 @@
 
 #include "engine/desktop/Events.h"
 #include "engine/desktop/Pictures.h"
+#include "engine/desktop/Presenter.h"
 #include "engine/desktop/Renderer.h"
 #include "engine/desktop/Typesetter.h"
 #include "engine/desktop/Viewport.h"
@@ -105,6 +106,7 @@ struct Window::Parts {
           window(CreateWindow(options)),
           output(CreateRenderer(window.get(), options.offscreen)),
           renderer(output.get()),
+          presenter(window.get(), output.get()),
           events(window.get()) {}
 
     Vec2 Pixels() const {
@@ -118,6 +120,7 @@ struct Window::Parts {
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> output;
     Renderer renderer;
+    Presenter presenter;
     Events events;
 };
 
@@ -223,13 +226,17 @@ Vec2 Window::CanvasPixels() const {
 bool Window::Present(DrawList list) {
     const bool drawn = parts->renderer.Draw(std::move(list), Letterbox(parts->Pixels()), FrameKind::Live);
     if (drawn) {
-        SDL_RenderPresent(parts->output.get());
+        parts->presenter.Show(parts->renderer.Changed());
     }
     return drawn;
 }
 
-void Window::Prefetch(const Sprite& sprite) {
-    parts->renderer.Prefetch(sprite);
+const std::vector<Rect>& Window::Changed() const {
+    return parts->renderer.Changed();
+}
+
+void Window::Prefetch(DrawList list) {
+    parts->renderer.Prefetch(std::move(list));
 }
 
 Bitmap Window::Capture(const DrawList& list) {

@@ -40,7 +40,10 @@ public:
 
     /// Draws nothing if the window already shows this. Returns whether it drew.
     bool Present(DrawList list);
-    void Prefetch(const Sprite& sprite);
+    /// The parts of the window, in pixels, that the last drawing changed and showed; empty when it was all of it.
+    const std::vector<Rect>& Changed() const;
+    /// Starts on the art of pictures that a later frame will draw.
+    void Prefetch(DrawList list);
     /// Draws with all art in place, and reads the pixels back.
     Bitmap Capture(const DrawList& list);
     /// Reads back what was last drawn.

@@ -20,7 +20,7 @@ public:
     void Run(const std::function<void()>& step);
 
     Vec2 ScreenSize() override { return window.CanvasPixels(); }
-    void Prefetch(const Sprite& sprite) override { window.Prefetch(sprite); }
+    void Prefetch(DrawList list) override { window.Prefetch(std::move(list)); }
     int PlaySound(const std::string& file, float volume, bool loop) override;
     void SetSoundVolume(int sound, float volume) override;
     void StopSound(int sound) override;

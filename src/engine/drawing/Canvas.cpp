@@ -4,23 +4,35 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
+#include "engine/services/Backend.h"
 
 namespace Engine {
 namespace {
 
 constexpr float FaintestAlpha = 1 / 255.f;
+/// Takes in whatever lies off the canvas too.
+constexpr float Far = 1e6f;
+constexpr Rect Unclipped{{-Far, -Far}, {Far, Far}};
 
 /// Walks the active objects back to front: in tree order, with each subtree that has a sorting order lifted out.
 class Walk {
 public:
     using Visit = std::function<void(Object&, const DrawState&)>;
 
-    /// A walk for drawing leaves out what is faded away, and lets behaviours shade.
-    Walk(bool drawing, Visit enter, Visit leave) : drawing(drawing), enter(std::move(enter)), leave(std::move(leave)) {}
+    enum class Kind {
+        /// Every active object, for a look at the tree.
+        Visit,
+        /// Leaves out what is faded away, and lets behaviours shade.
+        Draw,
+        /// Draws a subtree as though it and all of it were shown, opaque and unclipped, wherever it stands.
+        Ahead,
+    };
+
+    Walk(Kind kind, Visit enter, Visit leave) : kind(kind), enter(std::move(enter)), leave(std::move(leave)) {}
 
     void Run() {
         DrawState screen;
-        screen.transform.origin = drawing ? World::ViewOffset() : Vec2{};
+        screen.transform.origin = kind == Kind::Draw ? World::ViewOffset() : Vec2{};
         for (const auto& child : World::Root()->OwnedChildren()) {
             if (child->ActiveSelf()) {
                 lifted.emplace(child->sortingOrder.value_or(0), Lifted{child.get(), screen});
@@ -32,6 +44,23 @@ public:
         }
     }
 
+    void RunFrom(Object& top) {
+        DrawState parent;
+        parent.clip = Unclipped;
+        if (const Ref<Object> above = top.Parent()) {
+            parent.rect = above->LocalRect();
+            parent.transform = above->WorldTransform();
+        }
+        Descend(top, parent);
+    }
+
+    /// Whether the walk takes the object in.
+    bool Takes(const Object& object) const { return kind == Kind::Ahead || object.ActiveSelf(); }
+    /// Whether the behaviour draws in a walk of that kind.
+    static bool Takes(Kind kind, const Behaviour& behaviour) {
+        return kind == Kind::Ahead ? behaviour.Enabled() : behaviour.Shown();
+    }
+
 private:
     struct Lifted {
         Object* object;
@@ -41,18 +70,21 @@ private:
     void Descend(Object& object, const DrawState& parent) {
         DrawState state{object.RectWithin(parent.rect), parent.transform * object.TransformWithin(parent.rect),
                         parent.tint.WithAlpha(parent.tint.a * object.alpha), parent.clip};
-        if (drawing && !Shade(object, state)) {
+        if (kind != Kind::Visit && !Shade(object, state)) {
             return;
         }
         enter(object, state);
         DrawState inside = state;
-        if (object.clip) {
+        if (object.clip && kind != Kind::Ahead) {
             inside.clip = state.clip.Intersection(state.transform.Bounds(state.rect));
         }
         for (const auto& child : object.OwnedChildren()) {
-            if (child->ActiveSelf() && child->sortingOrder) {
+            if (!Takes(*child)) {
+                continue;
+            }
+            if (child->sortingOrder && kind != Kind::Ahead) {
                 lifted.emplace(*child->sortingOrder, Lifted{child.get(), {state.rect, state.transform, state.tint}});
-            } else if (child->ActiveSelf()) {
+            } else {
                 Descend(*child, inside);
             }
         }
@@ -62,16 +94,19 @@ private:
     }
 
     /// False when nothing of the subtree can be seen.
-    static bool Shade(const Object& object, DrawState& state) {
+    bool Shade(const Object& object, DrawState& state) const {
         for (const auto& behaviour : object.OwnedBehaviours()) {
-            if (behaviour->Shown()) {
+            if (Takes(kind, *behaviour)) {
                 behaviour->Shade(state);
             }
+        }
+        if (kind == Kind::Ahead) {
+            state.tint.a = 1;
         }
         return state.tint.a >= FaintestAlpha;
     }
 
-    bool drawing;
+    Kind kind;
     Visit enter;
     Visit leave;
     std::multimap<int, Lifted> lifted;
@@ -79,11 +114,17 @@ private:
 
 }  // namespace
 
-DrawList Canvas::DrawScene() {
+DrawList Canvas::Draw(Object* top) {
+    // A scene's list is about as long as in the frame before: room made at once spares the copies of growing.
+    static size_t lastLength = 0;
     Canvas canvas;
-    const auto enter = [&canvas](Object& object, const DrawState& state) {
+    if (!top) {
+        canvas.items.reserve(lastLength);
+    }
+    const Walk::Kind kind = top ? Walk::Kind::Ahead : Walk::Kind::Draw;
+    const auto enter = [&canvas, kind](Object& object, const DrawState& state) {
         for (const auto& behaviour : object.OwnedBehaviours()) {
-            if (behaviour->Shown()) {
+            if (Walk::Takes(kind, *behaviour)) {
                 behaviour->Draw(canvas, state);
             }
         }
@@ -96,12 +137,30 @@ DrawList Canvas::DrawScene() {
             canvas.Add(EndMask{}, state);
         }
     };
-    Walk(true, enter, leave).Run();
+    Walk run(kind, enter, leave);
+    if (top) {
+        run.RunFrom(*top);
+    } else {
+        run.Run();
+        lastLength = canvas.items.size();
+    }
     return std::move(canvas.items);
 }
 
+DrawList Canvas::DrawScene() {
+    return Draw(nullptr);
+}
+
+DrawList Canvas::DrawAhead(Object& top) {
+    return Draw(&top);
+}
+
+void Canvas::Prefetch(Object& top) {
+    Backend::Current().Prefetch(DrawAhead(top));
+}
+
 void Canvas::VisitInOrder(const std::function<void(Object&, const DrawState&)>& visit) {
-    Walk(false, visit, {}).Run();
+    Walk(Walk::Kind::Visit, visit, {}).Run();
 }
 
 void Canvas::Add(decltype(DrawItem::what) what, const DrawState& state) {

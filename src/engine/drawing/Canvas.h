@@ -22,6 +22,10 @@ class Canvas {
 public:
     /// The scene as it stands.
     static DrawList DrawScene();
+    /// The object and all below it, hidden or not, as they would be drawn if they were shown, opaque and unclipped.
+    static DrawList DrawAhead(Object& top);
+    /// Has the back end make ready the pictures of `DrawAhead`, for a subtree that is about to be shown.
+    static void Prefetch(Object& top);
     /// Calls `visit` for every active object, back to front, with its place on the canvas.
     static void VisitInOrder(const std::function<void(Object&, const DrawState&)>& visit);
 
@@ -29,6 +33,9 @@ public:
     void Add(decltype(DrawItem::what) what, const DrawState& state);
 
 private:
+    /// The scene, or only what is below `top`, drawn ahead.
+    static DrawList Draw(Object* top);
+
     DrawList items;
 };
 

@@ -22,8 +22,9 @@ public:
     virtual Vec2 PictureSize(const std::string& /*file*/) { return {}; }
     /// The pixels of the letterboxed canvas.
     virtual Vec2 ScreenSize() { return CanvasSize; }
-    /// A hint that the sprite will soon be drawn at about its own size.
-    virtual void Prefetch(const Sprite&) {}
+    /// A hint that these pictures will soon be drawn as the list places them: their art is made ready, and nothing is
+    /// drawn.
+    virtual void Prefetch(DrawList) {}
 
     /// In seconds, with or without a sound device.
     virtual float SoundLength(const std::string& /*file*/) { return 1; }

@@ -14,6 +14,21 @@ void BattleCallbackRecorder::Result(BATTLE_RANK rank) {
     Body.push_back({Kind::Result, [=](IBattleCallback& observer) { observer.Result(rank); }});
 }
 
+std::optional<std::pair<int, int>> BattleCallbackRecorder::NextAttack() const {
+    struct Listener final : IBattleCallback {
+        void Attack(int from, int to) override { attack = {from, to}; }
+        void Damage(int, int, bool) override {}
+        void Result(BATTLE_RANK) override {}
+        std::optional<std::pair<int, int>> attack;
+    } listener;
+    for (size_t entry = Current; entry < Body.size() && !listener.attack; ++entry) {
+        if (Body[entry].kind == Kind::Attack) {
+            Body[entry].replay(listener);
+        }
+    }
+    return listener.attack;
+}
+
 void BattleCallbackRecorder::Play() {
     Current = 0;
     Next();

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "rules/battle/IBattleCallback.h"
@@ -22,6 +24,8 @@ public:
     /// Replays the next step; the observer may call it again from inside. Throws once the result has been replayed.
     void Next();
     bool Finished() const { return Current >= Body.size(); }
+    /// The attacker and the target of the next attack that is still to be replayed, if any.
+    std::optional<std::pair<int, int>> NextAttack() const;
 
     size_t Current = 0;  ///< The next entry to replay.
 

@@ -173,6 +173,43 @@ TEST_F(RendererTest, DrawingOnlyWhatChangedComesToTheSamePicture) {
     }
 }
 
+TEST_F(RendererTest, APrefetchedPictureIsDrawnOnlyOnceItIsShown) {
+    const auto root =
+        Make(R"(<Object inset="0"><Image name="Halves" sprite="halves" size="400 200" active="false"/></Object>)");
+    window.Prefetch(Canvas::DrawAhead(*root->At("Halves")));
+    window.Present(Canvas::DrawScene());
+    shot = window.Pixels();
+    EXPECT_EQ(Count(Black), shot.width * shot.height);
+
+    root->At("Halves")->SetActive(true);
+    EXPECT_TRUE(window.Present(Canvas::DrawScene()));
+    shot = window.Pixels();
+    EXPECT_EQ(At(-100, 0), Red);
+    EXPECT_EQ(At(100, 0), Blue);
+}
+
+TEST_F(RendererTest, OnlyThePartsThatChangedAreShownAgain) {
+    const auto image = Make(R"(<Image sprite="disc" size="40 40"/>)");
+    window.Present(Canvas::DrawScene());
+    EXPECT_THAT(window.Changed(), testing::IsEmpty());
+
+    image->anchoredPosition.x = 200;
+    EXPECT_TRUE(window.Present(Canvas::DrawScene()));
+    float area = 0;
+    Rect reach = window.Changed().at(0);
+    for (const Rect& part : window.Changed()) {
+        area += part.Size().x * part.Size().y;
+        reach = {{std::min(reach.min.x, part.min.x), std::min(reach.min.y, part.min.y)},
+                 {std::max(reach.max.x, part.max.x), std::max(reach.max.y, part.max.y)}};
+    }
+    // Two canvas units to a pixel: the disc went from 470..490 to 570..590 across, 260..280 down.
+    EXPECT_LT(area, 960 * 540 / 50);
+    EXPECT_LE(reach.min.x, 470);
+    EXPECT_GE(reach.max.x, 590);
+    EXPECT_LE(reach.min.y, 260);
+    EXPECT_GE(reach.max.y, 280);
+}
+
 TEST_F(RendererTest, AnUnchangedPictureIsNotDrawnAgain) {
     const auto image = Make(R"(<Image sprite="disc"/>)");
     Shoot();

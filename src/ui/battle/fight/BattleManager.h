@@ -68,6 +68,8 @@ private:
     Sequence Opening();
     void ShowRows();
     void TakeStage(int position);
+    /// Has the portraits and the blade light of the next attack made ready while this one is shown.
+    void PrefetchNextAttack();
     Sequence BattleNextFight(int from, int to);
     void BeginStrike();
     Sequence CutIn();

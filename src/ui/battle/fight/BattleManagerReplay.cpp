@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/drawing/Canvas.h"
 #include "ui/battle/fight/BattleCard.h"
 #include "ui/battle/fight/BattleManager.h"
 #include "ui/battle/fight/Effects.h"
@@ -51,6 +52,7 @@ Sequence BattleManager::Opening() {
     _StartFightPingDao->Play();
     Sound::PlayEffect(BattleStartAudio);
     ShowRows();
+    PrefetchNextAttack();
     co_await Seconds(RowsEnter);
 
     Analytics::BeginLevel(LevelName());
@@ -80,6 +82,25 @@ void BattleManager::Attack(int from, int to) {
     SetText("Versus/Tags/Round/Text", fmt::format("第 {} 回合", ++FighterAt(from).attacks));
     BeginStrike();
     Start(BattleNextFight(from, to));
+    PrefetchNextAttack();
+}
+
+void BattleManager::PrefetchNextAttack() {
+    const auto next = Record.NextAttack();
+    if (!next) {
+        return;
+    }
+    for (const int position : {next->first, next->second}) {
+        const Fighter& fighter = FighterAt(position);
+        for (const Ref<Object>& part : {fighter.bust, IsSword(position) ? fighter.woundedBust : Ref<Object>()}) {
+            if (part) {
+                Engine::Canvas::Prefetch(*part);
+            }
+        }
+    }
+    if (const Ref<Object>& light = FighterAt(next->first).daoGuang) {
+        Engine::Canvas::Prefetch(*light);
+    }
 }
 
 void BattleManager::ClearRoles() {

@@ -1,5 +1,6 @@
 #include "ui/swords/pickers/InfiniteLayoutGroup.h"
 
+#include "engine/drawing/Canvas.h"
 #include "ui/swords/pickers/PickerRows.h"
 
 TEMPLATE_BEHAVIOUR(InfiniteLayoutGroup, Behaviour, m_ItemPrefab, m_ScrollRect, m_ItemCount, m_Axis, m_WideCount,
@@ -7,8 +8,10 @@ TEMPLATE_BEHAVIOUR(InfiniteLayoutGroup, Behaviour, m_ItemPrefab, m_ScrollRect, m
 
 namespace {
 
-/// One for the part of a line that the viewport's length leaves over, one for the line that is scrolling out.
-constexpr int SpareLines = 2;
+/// One for the part of a line that the viewport's length leaves over, one for the line that is scrolling out, and one
+/// before the first visible line; the lines out of sight have their pictures made ready before they come into it.
+constexpr int SpareLines = 3;
+constexpr int LinesBefore = 1;
 constexpr Vec2 TopLeft{0, 1};
 
 }  // namespace
@@ -17,7 +20,7 @@ void InfiniteLayoutGroup::OnLateStep() {
     if (std::exchange(m_SizeDirty, false)) {
         MakeRows();
     }
-    if (const int first = FirstVisibleLine(); first != m_LastPostion) {
+    if (const int first = std::max(0, FirstVisibleLine() - LinesBefore); first != m_LastPostion) {
         FillLines(first);
         m_LastPostion = first;
     }
@@ -65,6 +68,9 @@ void InfiniteLayoutGroup::FillLines(int first) {
             Place(*row, line, across);
             if (const Ref<InfiniteLayoutItem> item = row->Get<InfiniteLayoutItem>(); item && row->ActiveSelf()) {
                 item->UpdateItem(entry);
+            }
+            if (row->ActiveSelf() && row->WorldRect().Intersection(m_ScrollRect->Viewport()->WorldRect()).Empty()) {
+                Engine::Canvas::Prefetch(*row);
             }
         }
     }

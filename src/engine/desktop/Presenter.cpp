@@ -1,0 +1,52 @@
+#include "engine/desktop/Presenter.h"
+
+#include <SDL_syswm.h>
+
+#include <cmath>
+#include <string_view>
+
+namespace Engine::Desktop {
+namespace {
+
+using QueryExtensions = const char* (*)(Display* display, int screen);
+
+}  // namespace
+
+Presenter::Presenter(SDL_Window* window, SDL_Renderer* renderer) : renderer(renderer) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return;
+    }
+    const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const char* extensions = query ? query(info.info.x11.display, DefaultScreen(info.info.x11.display)) : nullptr;
+    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
+        return;
+    }
+    copyPart = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    display = info.info.x11.display;
+    drawable = info.info.x11.window;
+}
+
+void Presenter::Show(const std::vector<Rect>& changed) {
+    if (!copyPart || changed.empty()) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    for (const Rect& part : changed) {
+        // OpenGL counts rows from the bottom.
+        const int left = std::max(0, static_cast<int>(std::floor(part.min.x)));
+        const int right = std::min(width, static_cast<int>(std::ceil(part.max.x)));
+        const int top = std::max(0, static_cast<int>(std::floor(part.min.y)));
+        const int bottom = std::min(height, static_cast<int>(std::ceil(part.max.y)));
+        if (right > left && bottom > top) {
+            copyPart(display, drawable, left, height - bottom, right - left, bottom - top);
+        }
+    }
+}
+
+}  // namespace Engine::Desktop
