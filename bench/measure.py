@@ -280,7 +280,7 @@ def measure_hour(args, figures):
     growth = statistics.linear_regression(*zip(*half)).slope * 60 if len(half) > 1 else 0.0
     figures.add(f"memory after {minutes:.0f} minutes of play (driven, 1 frame in 4 drawn)",
                 f"peak {peak:.0f} MiB, resident {resident:.0f} MiB, second half's trend {growth:+.1f} MiB an hour",
-                "300 MiB, no longer growing", peak <= 300 and growth < 5)
+                "230 MiB, flat after the first minutes", peak <= 230 and growth < 5)
 
 
 def measure_driver(args, figures):

@@ -1,15 +1,80 @@
 #include "engine/desktop/CurlTransport.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <list>
 
 #include "engine/desktop/Handle.h"
+#include "engine/services/Log.h"
 
 namespace Engine::Desktop {
 namespace {
+
+#define TESSK_CURL_CALLS(CALL)     \
+    CALL(curl_global_init)         \
+    CALL(curl_free)                \
+    CALL(curl_easy_init)           \
+    CALL(curl_easy_cleanup)        \
+    CALL(curl_easy_escape)         \
+    CALL(curl_easy_getinfo)        \
+    CALL(curl_easy_setopt)         \
+    CALL(curl_easy_strerror)       \
+    CALL(curl_multi_init)          \
+    CALL(curl_multi_cleanup)       \
+    CALL(curl_multi_add_handle)    \
+    CALL(curl_multi_remove_handle) \
+    CALL(curl_multi_perform)       \
+    CALL(curl_multi_poll)          \
+    CALL(curl_multi_info_read)
+
+/// libcurl, loaded with the first request: it brings some twenty libraries of its own, which an offline game would
+/// otherwise load at every start.
+struct Curl {
+#define TESSK_CURL_POINTER(name) decltype(&::name) name = nullptr;
+    TESSK_CURL_CALLS(TESSK_CURL_POINTER)
+#undef TESSK_CURL_POINTER
+};
+
+/// Null, with a note in the log, if it cannot be loaded. Only the main thread makes requests.
+const Curl* LoadCurl() {
+    static const Curl* const loaded = []() -> const Curl* {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            Log::Warning("Nothing can be fetched from the network: {}", dlerror());
+            return nullptr;
+        }
+        static Curl calls;
+#define TESSK_CURL_FIND(name)                                                              \
+    calls.name = reinterpret_cast<decltype(calls.name)>(dlsym(library, #name));            \
+    if (!calls.name) {                                                                     \
+        Log::Warning("Nothing can be fetched from the network: libcurl has no {}", #name); \
+        return nullptr;                                                                    \
+    }
+        TESSK_CURL_CALLS(TESSK_CURL_FIND)
+#undef TESSK_CURL_FIND
+        calls.curl_global_init(CURL_GLOBAL_DEFAULT);
+        return &calls;
+    }();
+    return loaded;
+}
+
+/// Only called once the library is loaded.
+const Curl& Loaded() {
+    return *LoadCurl();
+}
+
+void FreeText(char* text) {
+    Loaded().curl_free(text);
+}
+void CleanUpEasy(CURL* easy) {
+    Loaded().curl_easy_cleanup(easy);
+}
+void CleanUpMulti(CURLM* multi) {
+    Loaded().curl_multi_cleanup(multi);
+}
 
 constexpr const char* Protocols = "http,https";
 constexpr long MaxRedirects = 5;
@@ -17,7 +82,8 @@ constexpr long ConnectSeconds = 15;
 constexpr long FirstErrorStatus = 400;
 
 std::string Escape(const std::string& text) {
-    const Handle<char, curl_free> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
+    const Handle<char, FreeText> escaped(
+        Loaded().curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
     return escaped ? escaped.get() : "";
 }
 
@@ -50,9 +116,9 @@ public:
         if (request->form) {
             Set(CURLOPT_COPYPOSTFIELDS, Encode(*request->form).c_str());
         }
-        curl_multi_add_handle(multi, easy.get());
+        Loaded().curl_multi_add_handle(multi, easy.get());
     }
-    ~Transfer() { curl_multi_remove_handle(multi, easy.get()); }
+    ~Transfer() { Loaded().curl_multi_remove_handle(multi, easy.get()); }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
@@ -72,7 +138,7 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(easy.get(), option, value);
+        Loaded().curl_easy_setopt(easy.get(), option, value);
     }
 
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {
@@ -86,7 +152,7 @@ private:
         }
         body.append(bytes);
         curl_off_t total = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        Loaded().curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         if (total > 0) {
             target->progress = std::min(1.f, static_cast<float>(body.size()) / static_cast<float>(total));
         }
@@ -98,19 +164,19 @@ private:
             return fmt::format("the reply is larger than {} bytes", limit);
         }
         if (result != CURLE_OK) {
-            return curl_easy_strerror(result);
+            return Loaded().curl_easy_strerror(result);
         }
         return Status() >= FirstErrorStatus ? fmt::format("HTTP status {}", Status()) : "";
     }
 
     int Status() const {
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        Loaded().curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return static_cast<int>(status);
     }
 
     CURLM* multi;
-    Handle<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+    Handle<CURL, CleanUpEasy> easy{Loaded().curl_easy_init()};
     std::weak_ptr<HttpRequest> request;
     size_t limit;
     std::string body;
@@ -121,10 +187,15 @@ public:
     explicit CurlTransport(size_t replyLimit) : replyLimit(replyLimit) {}
 
     void Start(const std::shared_ptr<HttpRequest>& request) override {
-        // An offline game never pays for starting the library.
+        // An offline game never pays for loading the library.
+        if (!multi && LoadCurl()) {
+            multi.reset(LoadCurl()->curl_multi_init());
+        }
         if (!multi) {
-            curl_global_init(CURL_GLOBAL_DEFAULT);
-            multi.reset(curl_multi_init());
+            request->error = "the network library cannot be loaded";
+            request->progress = 1;
+            request->done = true;
+            return;
         }
         transfers.emplace_back(multi.get(), request, replyLimit);
     }
@@ -135,9 +206,10 @@ public:
             return;
         }
         int count = 0;
-        curl_multi_poll(multi.get(), nullptr, 0, milliseconds, nullptr);
-        curl_multi_perform(multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+        const Curl& curl = Loaded();
+        curl.curl_multi_poll(multi.get(), nullptr, 0, milliseconds, nullptr);
+        curl.curl_multi_perform(multi.get(), &count);
+        while (const CURLMsg* message = curl.curl_multi_info_read(multi.get(), &count)) {
             const auto finished =
                 std::ranges::find_if(transfers, [&](const Transfer& each) { return each.Uses(message->easy_handle); });
             finished->Finish(message->data.result);
@@ -147,7 +219,7 @@ public:
 
 private:
     size_t replyLimit;
-    Handle<CURLM, curl_multi_cleanup> multi;
+    Handle<CURLM, CleanUpMulti> multi;
     std::list<Transfer> transfers;
 };
 
