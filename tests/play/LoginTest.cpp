@@ -156,7 +156,9 @@ TEST_F(Login, APlatformWithTwoAccountsAsksAndMayRefuse) {
     ZarnPlatformApi::SetPlatform(std::make_unique<ChoosyPlatform>());
     Launch();
     Press("WeChatButton");
-    Answer("登录已取消", "Buttons/Retry");
+    Until("登录已取消");
+    EXPECT_TRUE(IsShown("NetErrorBox/Box/Buttons/Cancel"));
+    Press("Buttons/Retry");
     Press("QQButton");
     Wait("ServerPanel/OkButton");
     EXPECT_FALSE(Survey::Find("LoginPanle"));
@@ -267,6 +269,7 @@ TEST_F(OnlineLogin, AServersLongTextIsCutToWhatItsBoxShows) {
     Press("ServerPanel/OkButton");
     RunUntil([] { return IsShown("NetErrorBox"); }, "the error box");
     EXPECT_EQ(TextAt("NetErrorBox/Box/Text"), shown);
+    EXPECT_TRUE(IsShown("NetErrorBox/Box/Buttons/Cancel")) << "a failed login may also be left";
     EXPECT_EQ(Engine::Utf8::Length(TextAt("Server0/Name")), 40U);
 }
 

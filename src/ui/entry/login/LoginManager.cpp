@@ -100,7 +100,7 @@ void LoginManager::OnLoginResult(const Zarn::Text& error) {
         Game::Server().GetAvatar();
         return;
     }
-    NetErrorBox::Show(*error, Restart, {}, {});
+    NetErrorBox::Show(*error, Restart, World::Quit, {});
     Log::Debug("{}", *error);
 }
 

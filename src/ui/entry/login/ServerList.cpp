@@ -84,7 +84,7 @@ void ServerList::OnCheckVersion(const std::string& result, const std::string& Er
 void ServerList::OnLoginResult(const std::string& errorMsg, const std::string& type, const std::string& data,
                                const std::string&) {
     if (!errorMsg.empty()) {
-        NetErrorBox::Show(errorMsg, LoginManager::Restart, {}, {});
+        NetErrorBox::Show(errorMsg, LoginManager::Restart, World::Quit, {});
         return;
     }
     authType = type;
