@@ -81,10 +81,7 @@ void PlayerWindow::Button(bool pressed, Vec2 position) {
 void PlayerWindow::Compose(const std::string& text, int caret) {
     // Longer texts come as the event that holds its own copy.
     SDL_Event event{};
-    event.editExt = {.type = SDL_TEXTEDITING_EXT,
-                     .text = SDL_strdup(text.c_str()),
-                     .start = caret,
-                     .length = 0};
+    event.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(text.c_str()), .start = caret, .length = 0};
     Deliver(window, event);
 }
 

@@ -166,7 +166,8 @@ TEST_F(Widgets, TheTextBeingComposedIsUnderlinedWithTheCaretWhereTheInputMethodP
     };
     const Ref<Text> label = field->label;
     const float left = label->object->LocalRect().min.x;
-    Frames(static_cast<int>(64 - Time::Frame() % 64));  // The caret blinks; it is shown for the first half of 64 frames.
+    // The caret blinks: it is shown for the first half of every 64 frames.
+    Frames(static_cast<int>(64 - Time::Frame() % 64));
     ASSERT_EQ(marks().size(), 1u);
     EXPECT_FLOAT_EQ(marks()[0].min.x, left + label->Advance("欧"));
 
