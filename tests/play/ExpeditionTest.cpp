@@ -238,6 +238,17 @@ TEST_F(ExpeditionTest, AQuestionAboutTheJourneyClosesWhenTheTeamArrives) {
     }
 }
 
+TEST_F(ExpeditionTest, AQuestionAboutTheJourneyClosesWhenTheTeamIsRecalledMeanwhile) {
+    BeginWithTeamOut(0, SetOutAt(StartStamp));
+    OpenList();
+    Open();
+    Press("QuickFightButton");
+    Players::Edit([](LiveDataServer& records) { records.expeditionData()->Items[0] = {}; });
+    Frames();
+    EXPECT_EQ(Question(), "");
+    EXPECT_TRUE(CanReach("FightButton"));
+}
+
 TEST_F(ExpeditionTest, TheTutorialLeadsFromDepartureToTheNextExpedition) {
     Begin();
     ReadTutorialUpToQuickMarch();

@@ -36,6 +36,7 @@ void ExpeditionPanel::UpdateExpeditionData() {
         FollowTeam(static_cast<uint16_t>(item - items.begin()), *item);
     } else if (stage == Stage::Running || stage == Stage::Reported) {
         // Recalled. A collected expedition stays as it is, behind its rewards.
+        MainUI()->panelConfirm->Withdraw();
         ShowIdle();
     }
 }
