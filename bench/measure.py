@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Measures the game against its targets and prints each figure beside its target. Run through bench/run.sh, which
-builds the programs and gives this a display of 1280 × 720 with no GPU."""
+builds the programs and gives this a display of 1920 × 1080 with no GPU, on which the game's window and the bare window
+are each 1280 × 720."""
 
 import argparse
 import os
@@ -75,22 +76,36 @@ class Program:
         env["BENCH_T0_NS"] = str(time.monotonic_ns())
         # A file, not a pipe: a pipe that nobody reads would stop the program once it is full.
         self.log = tempfile.TemporaryFile()
+        self.origin = None
         self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=self.log)
 
     @property
     def pid(self):
         return self.process.pid
 
-    def click(self, canvas_x, canvas_y):
-        """At a place in canvas units of 1920 × 1080, which the window shows at 1280 × 720."""
+    def on_screen(self, canvas_x, canvas_y):
+        """Where a place in canvas units of 1920 × 1080 is on the display, in the window that shows them at
+        1280 × 720, wherever the window stands."""
+        if self.origin is None:
+            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.pid)],
+                                   capture_output=True, text=True, timeout=60, check=True)
+            shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found.stdout.split()[0]],
+                                   capture_output=True, text=True, check=True).stdout
+            geometry = dict(line.split("=", 1) for line in shell.split())
+            self.origin = (int(geometry["X"]), int(geometry["Y"]))
         scale = WIDTH / CANVAS_WIDTH
+        return self.origin[0] + round(canvas_x * scale), self.origin[1] + round(canvas_y * scale)
+
+    def click(self, canvas_x, canvas_y):
+        """At a place in canvas units."""
+        x, y = (str(value) for value in self.on_screen(canvas_x, canvas_y))
         # The game reads the press and the release in frames of their own, with the pointer still on the control.
-        x, y = str(round(canvas_x * scale)), str(round(canvas_y * scale))
         for action in (["mousemove", x, y], ["mousedown", "1"], ["mouseup", "1"]):
             subprocess.run(["xdotool", *action], check=True)
             time.sleep(0.2)
         # Park the pointer off the controls, so that no hover is lit.
-        subprocess.run(["xdotool", "mousemove", str(WIDTH - 1), str(HEIGHT - 1)], check=True)
+        x, y = (str(value - 1) for value in self.on_screen(CANVAS_WIDTH, CANVAS_WIDTH * HEIGHT / WIDTH))
+        subprocess.run(["xdotool", "mousemove", x, y], check=True)
 
     def end(self):
         if self.process.poll() is None:
@@ -159,8 +174,7 @@ class Game(Program):
 
     def shows_enter_button(self):
         """Whether the red button of the server list is where the window shows it."""
-        scale = WIDTH / CANVAS_WIDTH
-        x, y = round(self.ENTER[0] * scale), round(self.ENTER[1] * scale)
+        x, y = self.on_screen(*self.ENTER)
         said = subprocess.run([self.build / "bench-screen", "pixel", str(x), str(y)], capture_output=True, text=True)
         red, green, blue = (int(value) for value in said.stdout.split())
         return red > 150 and green < 100 and blue < 100

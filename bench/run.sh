@@ -11,5 +11,5 @@ cd "$project"
 cmake --preset default -B "$build" ${BENCH_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" --parallel "${BENCH_JOBS:-$(nproc)}" --target benchmarks tessk-drive baked
 export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
-exec xvfb-run --auto-servernum --server-args "-screen 0 1280x720x24" \
+exec xvfb-run --auto-servernum --server-args "-screen 0 1920x1080x24" \
     python3 "$project/bench/measure.py" --project "$project" --build "$build" "$@"
