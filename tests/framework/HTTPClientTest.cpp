@@ -201,22 +201,25 @@ TEST_F(HttpConnection, AnUnknownCallIsSkippedLoggedOnceAndTheRestDelivered) {
     EXPECT_THAT(log.text, HasSubstr("Shout"));
 }
 
-TEST_F(HttpConnection, ACallThatDoesNotFitEndsTheDeliveryAndTheRestWait) {
+TEST_F(HttpConnection, AReplyWithACallThatDoesNotFitIsAFailedCallAndThePostGoesOutAgain) {
     LogIn();
     const std::pair<std::string, std::string> cases[] = {
-        {R"(1;[{"Say":[]},{"Say":[{}]},{"Say":["b"]}])", "method <Say> param count not match"},
-        {"1;[]", "expected a text"},
+        {R"(1;[{"Say":["a"]},{"Say":[]}])", "method <Say> param count not match"},
+        {R"(1;[{"Say":["a"]},{"Say":["a","b"]}])", "method <Say> param count not match"},
+        {R"(1;[{"Shout":[]},{"Say":["a"]},{"Say":[{}]}])", "expected a text"},
     };
     for (const auto& [body, error] : cases) {
         server.Once("/Action", {body});
-        Send(line, "Call");
-        EXPECT_THAT(ErrorOf([&] { Drain(); }), HasSubstr(error));
-        EXPECT_EQ(line.GetQueueSize(), 0);
     }
-    EXPECT_EQ(echo.heard, "");
+    server.Once("/Action", {R"(1;[{"Say":["b"]}])"});
     Send(line, "Call");
     Drain();
-    EXPECT_EQ(echo.heard, "b");
+    ASSERT_EQ(errors.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_THAT(errors[i], HasSubstr(cases[i].second)) << cases[i].first;
+    }
+    EXPECT_EQ(Posted(), std::vector<std::string>(std::size(cases) + 1, "key 1 Call"));
+    EXPECT_EQ(echo.heard, "b") << "no call of a reply that does not fit is delivered";
 }
 
 TEST_F(HttpConnection, OnlyAnEmptySessionIsLoggedOut) {

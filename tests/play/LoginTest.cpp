@@ -334,6 +334,21 @@ TEST_F(OnlineLogin, AnUnreadableGameReplyOffersRetryAndTheBoxGoesOnceACallIsAnsw
     RunUntil([] { return !IsShown("NetErrorBox"); }, "the box to go");
 }
 
+TEST_F(OnlineLogin, AnAvatarReplyThatDoesNotFitItsReceiverOffersRetryAndQuit) {
+    for (const char* body : {R"(1;[{"GetAvatarResult":[[],[]]}])", R"(1;[{"GetAvatarResult":[5,[],[]]}])"}) {
+        services.Once(GameServices::ActionPath, {body});
+        Launch();
+        Press("ServerPanel/OkButton");
+        Answer(GameText::NetworkError, "Buttons/Retry");
+        Wait("QueDingButton");
+    }
+    services.Once(GameServices::ActionPath, {R"(1;[{"GetAvatarResult":[["x"],[],[]]}])"});
+    Launch();
+    Press("ServerPanel/OkButton");
+    Answer(GameText::NetworkError, "Buttons/Cancel");
+    EXPECT_TRUE(World::QuitRequested());
+}
+
 TEST_F(Login, WithNoAddressThereAreNoAnnouncements) {
     StartAsVeteran();
     const Log::Capture log;

@@ -13,6 +13,15 @@ void MethodItem::Invoke(const Arguments& args) const {
     Method(args);
 }
 
+void MethodItem::Check(const Arguments& args) const {
+    if (args.size() != parameterCount) {
+        throw Error("method <{0}> param count not match", name);
+    }
+    if (Convert) {
+        Convert(args);
+    }
+}
+
 const MethodItem* ApiTable::FindMethod(const std::string& name) const {
     const auto found = methods.find(name);
     return found == methods.end() ? nullptr : &found->second;

@@ -16,10 +16,13 @@ namespace Zarn {
 struct MethodItem {
     /// Converts the arguments to the parameters' types and calls; if they do not fit, nothing is called.
     void Invoke(const Arguments& args) const;
+    /// Converts the arguments as `Invoke` would, and calls nothing; arguments that do not fit are an error.
+    void Check(const Arguments& args) const;
 
     std::string name;
     size_t parameterCount = 0;
     std::function<void(const Arguments&)> Method;
+    std::function<void(const Arguments&)> Convert;  ///< Only converts; the arguments are known to be as many as needed.
 };
 
 /// The operations that BOOST_DESCRIBE_STRUCT lists for an interface. Defined in Calls.h, for those who register one.

@@ -22,7 +22,13 @@ MethodItem BindMethod(const char* name, Interface& receiver, void (Interface::*m
         }
         (std::index_sequence_for<Parameters...>());
     };
-    return {name, sizeof...(Parameters), call};
+    auto convert = [](const Arguments& args) {
+        [&]<size_t... Index>(std::index_sequence<Index...>) {
+            (static_cast<void>(FromValue<std::decay_t<Parameters>>(args[Index])), ...);
+        }
+        (std::index_sequence_for<Parameters...>());
+    };
+    return {name, sizeof...(Parameters), call, convert};
 }
 
 template <class Interface>

@@ -6,6 +6,14 @@
 
 namespace Zarn {
 
+HTTPClient::HTTPClient(GameClient& client)
+    : GameConnection(client), _Client([this](const Message& call) {
+          // An unknown call is passed over at delivery; a known one must fit its receiver.
+          if (const MethodItem* method = Client.FindServerMethod(call.name)) {
+              method->Check(call.args);
+          }
+      }) {}
+
 void HTTPClient::Login(const std::string& UserID, const std::string& PlatformInfo) {
     _Client.Logout();
     _Client.Login(_Url, UserID, PlatformInfo);

@@ -13,7 +13,7 @@ namespace Zarn {
 /// record pushes to deliver.
 class HTTPClient final : public GameConnection {
 public:
-    using GameConnection::GameConnection;
+    explicit HTTPClient(GameClient& client);
 
     /// The game server's base address, from the next login on.
     void SetUrl(std::string Url) { _Url = std::move(Url); }
@@ -22,8 +22,9 @@ public:
     void Logout() override { _Client.Logout(); }
     void SendData(const std::string& MethodName, const Arguments& Params) override;
     int GetQueueSize() const override { return _Client.GetQueueSize(); }
-    /// Handles at most one finished request. A reply that cannot be read is a failed call, which is posted again. A
-    /// client call that fails ends the delivery, and those after it wait for the next good reply.
+    /// Handles at most one finished request. A reply that cannot be read, or whose calls do not fit their receivers, is
+    /// a failed call, which is posted again. A client call that fails in its receiver ends the delivery, and those
+    /// after it wait for the next good reply.
     void ProcessMessage() override;
     void Retry() override { _Client.Retry(); }
 

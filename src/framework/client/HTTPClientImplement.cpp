@@ -127,9 +127,15 @@ HTTPClientImplement::Result HTTPClientImplement::FinishAction(const Engine::Http
     }
     const size_t separator = request.body.find(Separator);
     if (separator != 0 && separator != std::string::npos) {
-        // A reply that cannot be read is a failed call: the server's answer is unknown, so the call is posted again.
+        // A reply that cannot be read, or that holds a call its receiver cannot take, is a failed call: the server's
+        // answer is unknown, so the call stays first and is posted again.
         try {
             Result result{.calls = ReadCalls(std::string_view(request.body).substr(separator + 1))};
+            if (checkCall) {
+                for (const Call& call : result.calls) {
+                    checkCall(call);
+                }
+            }
             actions.pop_front();
             return result;
         } catch (const std::exception& unreadable) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,12 @@ public:
         std::vector<Call> calls;  ///< A call's reply, in order.
     };
 
+    /// Throws for a call of a reply that its receiver could not take.
+    using CallCheck = std::function<void(const Call&)>;
+
+    /// A reply with a call that `check` refuses is a failed call, like one that cannot be read.
+    explicit HTTPClientImplement(CallCheck check = {}) : checkCall(std::move(check)) {}
+
     /// Ignored while a login is pending. Queued calls stay, and wait until its result has been handed out.
     void Login(const std::string& baseurl, const std::string& UserID, const std::string& PlatformInfo);
     /// Only a session whose key is the empty text is logged out; any other is replaced by the next login.
@@ -55,6 +62,7 @@ private:
     Result FinishAction(const Engine::HttpRequest& request);
     void FinishLogout();
 
+    CallCheck checkCall;
     std::shared_ptr<Engine::HttpRequest> loginRequest;
     std::shared_ptr<Engine::HttpRequest> actionRequest;
     std::shared_ptr<Engine::HttpRequest> logoutRequest;
