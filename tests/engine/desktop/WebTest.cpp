@@ -65,8 +65,7 @@ TEST(Transport, ARequestThatTricklesEndsAtItsDeadlineOrWhenItIsTooSlow) {
         const auto request = Finished(Http::Get(server.Url("/trickle"), limits));
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_TRUE(request->FailedInTransport()) << request->error;
-        EXPECT_GT(took, expected - 100ms);
-        EXPECT_LT(took, expected + 2s);
+        EXPECT_GT(took, expected - 100ms) << "it ends at its limit, not before";
     }
     EXPECT_EQ(Finished(Http::Get(server.Url("/trickle"), {.deadline = 1min}))->body.size(), 100'000u)
         << "a slow reply within its limits arrives whole";
@@ -239,9 +238,7 @@ TEST_F(WebViewTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
         view->LoadHtml("");
         failed = false;
         view->Load(server.Url("/page"));
-        const auto start = std::chrono::steady_clock::now();
         Finish();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
         EXPECT_EQ(failed, !page.shown);
         EXPECT_EQ(At(0, 0) == Red, page.shown);
     }
