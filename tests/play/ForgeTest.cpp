@@ -263,21 +263,35 @@ TEST_F(ForgeTest, TheTutorialGoesOnWithAForgingAlreadyBegun) {
     EXPECT_TRUE(GuideStates::IsAt(GuideStates::Forge1));
 }
 
-TEST_F(ForgeTest, TheTutorialTalksOverNoMaterialRow) {
+TEST_F(ForgeTest, TheTutorialTalksOverNothingThatItSpeaksOf) {
     OpenInTutorial([](LiveDataServer&) {});
     Tap("Start");
-    // While the panel slides in and after.
-    std::set<std::string> covering;
-    size_t rowsSeen = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        Frames(1);
-        for (size_t resource = 0; resource < 4; ++resource) {
-            rowsSeen += Pictures(Material(resource)->object).size();
-            covering.merge(Covering(At("NewbieGuide/SingleTalk"), Material(resource)->object));
+    const struct {
+        const Pages& talk;
+        std::vector<std::string> rows;
+    } talks[] = {
+        {GameText::ForgeTalkerContents3, {"R1", "R2", "R3", "R4"}},
+        {GameText::ForgeTalkerContents4, {"Ticket", "Aux", "Ignite"}},
+    };
+    for (const auto& [talk, rows] : talks) {
+        for (const std::string& page : talk) {
+            // The first page while the panel slides in and after, and each page after it.
+            std::set<std::string> covering;
+            size_t rowsSeen = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                Frames(1);
+                for (const std::string& row : rows) {
+                    rowsSeen += Pictures(At("Materials/" + row)).size();
+                    covering.merge(Covering(At("NewbieGuide/SingleTalk"), At("Materials/" + row)));
+                }
+            }
+            ASSERT_EQ(TextAt("SingleTalk/Talk/Content"), page);
+            EXPECT_GT(rowsSeen, 0) << page;
+            EXPECT_THAT(covering, testing::IsEmpty()) << page;
+            Tap("SingleTalk/Talk");
         }
     }
-    EXPECT_GT(rowsSeen, 0);
-    EXPECT_THAT(covering, testing::IsEmpty());
+    EXPECT_THAT(Reachable(), ElementsAre("Ignite"));
 }
 
 TEST_F(ForgeTest, TheTutorialLetsGoOfAPlayerWhoCannotPay) {

@@ -71,6 +71,7 @@ void NewbieGuide::BeginTalk(const Ref<Object>& box) {
 
 void NewbieGuide::SingleUIUpData(const Pages& contents, Side showSowrd, const Zarn::Text& name) {
     BeginTalk(SinleTalkObj);
+    RaiseTalk(0);
     SinleTalkObj->At("HarnekLeft")->SetActive(showSowrd == Side::Left);
     SinleTalkObj->At("HarnekRight")->SetActive(showSowrd == Side::Right);
     SinleTalkObj->At("LeftName")->SetActive(showSowrd == Side::Left || (showSowrd == Side::None && name));
@@ -79,6 +80,10 @@ void NewbieGuide::SingleUIUpData(const Pages& contents, Side showSowrd, const Za
         SinleTalkObj->At<Text>(label)->text = name.value_or(GameText::SmithName);
     }
     singleDialog->SetContents(contents);
+}
+
+void NewbieGuide::RaiseTalk(float height) {
+    SinleTalkObj->anchoredPosition = {0, height};
 }
 
 void NewbieGuide::TwoUIUpdate(const Pages& cardIds, const Pages& contents) {

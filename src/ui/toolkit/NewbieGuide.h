@@ -31,6 +31,9 @@ public:
 
     /// The smith speaks, or whoever is named.
     void SingleUIUpData(const Pages& contents, Side showSowrd, const Zarn::Text& name = {});
+    /// Lifts the one-speaker talk under way, with its name, that far above the foot of the screen; the next talk starts
+    /// at the foot again.
+    void RaiseTalk(float height);
     /// Swords speak in pairs of pages, the first on the left. `cardIds` holds the item id of each page's speaker.
     void TwoUIUpdate(const Pages& cardIds, const Pages& contents);
     /// Lifts the control itself above the background, so that it looks, moves and acts as always. A button's highlight

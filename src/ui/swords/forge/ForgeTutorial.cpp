@@ -8,6 +8,9 @@
 namespace ForgeTutorial {
 namespace {
 
+/// Raised this far, a talk stands just below the top bar.
+constexpr float TopTalkHeight = 640;
+
 /// He is on the screen already, so he is lit in place of a portrait.
 void SmithSays(ForgeManager& forge, const Pages& pages, Callback then) {
     Guide()->Talk(&forge, pages, Side::None, std::move(then), GameText::SmithName);
@@ -47,9 +50,15 @@ void OnMaterialsShown(ForgeManager& forge) {
     Guide()->Talk(
         &forge, GameText::ForgeTalkerContents3, Side::None,
         [&forge] {
+            // The ticket, the treasure and the button between them lie at the foot of the panel: he speaks from the
+            // top, with those rows lit.
             Guide()->Talk(
                 &forge, GameText::ForgeTalkerContents4, Side::None,
                 [&forge] { Guide()->ShowObj(forge.materialView->forgeBtn->object, true); }, GameText::SmithName);
+            Guide()->RaiseTalk(TopTalkHeight);
+            for (const char* row : {"Ticket", "Aux"}) {
+                Guide()->ShowObj(forge.materialView->object->At(row), false);
+            }
         },
         GameText::SmithName);
     for (const Ref<MaterialItem>& row : forge.materialView->materialItems) {
