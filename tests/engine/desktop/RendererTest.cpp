@@ -190,7 +190,8 @@ TEST_F(RendererTest, APrefetchedPictureIsDrawnOnlyOnceItIsShown) {
 
 TEST_F(RendererTest, OnlyThePartsThatChangedAreShownAgain) {
     const auto image = Make(R"(<Image sprite="disc" size="40 40"/>)");
-    window.Present(Canvas::DrawScene());
+    Shoot();  // Waits for the art, however busy the machine: what follows draws again only what moved.
+    EXPECT_FALSE(window.Present(Canvas::DrawScene()));
     EXPECT_THAT(window.Changed(), testing::IsEmpty());
 
     image->anchoredPosition.x = 200;
