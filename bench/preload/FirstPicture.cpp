@@ -1,7 +1,8 @@
 // Loaded into a program with LD_PRELOAD, this notes how long after BENCH_T0_NS (CLOCK_MONOTONIC, in nanoseconds, taken
 // just before the program was started) it first presented a frame, and first presented one that is not a single flat
-// colour, judged by a few rows across it. The two figures, in milliseconds, go to the file BENCH_FIRST_PICTURE; with
-// BENCH_EXIT_AFTER_PICTURE set the program then ends at once.
+// colour, judged by a few rows across it. A frame counts as presented when the renderer presents it, or when a part of
+// it is copied to the screen through glXCopySubBufferMESA. The two figures, in milliseconds, go to the file
+// BENCH_FIRST_PICTURE; with BENCH_EXIT_AFTER_PICTURE set the program then ends at once.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -18,9 +20,14 @@ namespace {
 using Present = void (*)(SDL_Renderer*);
 using ReadPixels = int (*)(SDL_Renderer*, const SDL_Rect*, Uint32, void*, int);
 using OutputSize = int (*)(SDL_Renderer*, int*, int*);
+using Flush = int (*)(SDL_Renderer*);
+using GetProcAddress = void* (*)(const char*);
+using CopyPart = void (*)(void*, unsigned long, int, int, int, int);
 
 double firstPresent = -1;
 bool done = false;
+SDL_Renderer* lastFlushed = nullptr;  ///< The renderer whose back buffer a copy of a part shows.
+CopyPart copyPart = nullptr;
 
 double MillisecondsSinceStart() {
     const char* start = std::getenv("BENCH_T0_NS");
@@ -70,12 +77,9 @@ void Report(double firstPicture) {
     }
 }
 
-}  // namespace
-
-extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-    static const auto present = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-    present(renderer);
-    if (done) {
+/// After a frame, or a part of one, has reached the screen.
+void Presented(SDL_Renderer* renderer) {
+    if (done || !renderer) {
         return;
     }
     const double now = MillisecondsSinceStart();
@@ -86,4 +90,33 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
         done = true;
         Report(now);
     }
+}
+
+void CopyPartAndNote(void* display, unsigned long drawable, int x, int y, int width, int height) {
+    copyPart(display, drawable, x, y, width, height);
+    Presented(lastFlushed);
+}
+
+}  // namespace
+
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static const auto present = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+    present(renderer);
+    Presented(renderer);
+}
+
+extern "C" int SDL_RenderFlush(SDL_Renderer* renderer) {
+    static const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_NEXT, "SDL_RenderFlush"));
+    lastFlushed = renderer;
+    return flush(renderer);
+}
+
+extern "C" void* SDL_GL_GetProcAddress(const char* name) {
+    static const auto find = reinterpret_cast<GetProcAddress>(dlsym(RTLD_NEXT, "SDL_GL_GetProcAddress"));
+    void* address = find(name);
+    if (address && std::strcmp(name, "glXCopySubBufferMESA") == 0) {
+        copyPart = reinterpret_cast<CopyPart>(address);
+        return reinterpret_cast<void*>(&CopyPartAndNote);
+    }
+    return address;
 }
