@@ -19,14 +19,14 @@ Rect Union(const Rect& one, const Rect& other) {
 }
 
 /// Merges it with others for as long as that is cheaper than drawing them apart, or there are too many.
-void Add(std::vector<Rect>& damage, Rect rect) {
+void Add(std::vector<Rect>& damage, Rect rect, float rectangleCost = RectangleCost) {
     if (rect.Empty()) {
         return;
     }
     const auto waste = [&rect](const Rect& other) { return Area(Union(rect, other)) - Area(rect) - Area(other); };
     while (!damage.empty()) {
         const auto best = std::ranges::min_element(damage, {}, waste);
-        if (waste(*best) > RectangleCost && damage.size() < MostRectangles) {
+        if (waste(*best) > rectangleCost && damage.size() < MostRectangles) {
             break;
         }
         rect = Union(rect, *best);
@@ -70,6 +70,14 @@ std::vector<Rect> FindDamage(const std::vector<Footprint>& before, const std::ve
     }
     dropUpTo(before.end());
     return damage;
+}
+
+std::vector<Rect> Coalesced(const std::vector<Rect>& parts, float partCost) {
+    std::vector<Rect> fewer;
+    for (const Rect& part : parts) {
+        Add(fewer, part, partCost);
+    }
+    return fewer;
 }
 
 }  // namespace Engine::Desktop

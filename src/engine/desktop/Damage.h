@@ -26,4 +26,8 @@ struct Footprint {
 /// A few rectangles, which may overlap, that hold every pixel in which two frames differ.
 std::vector<Rect> FindDamage(const std::vector<Footprint>& before, const std::vector<Footprint>& after);
 
+/// The same pixels in fewer rectangles, merged for as long as the pixels that merging adds cost less than `partCost`
+/// each.
+std::vector<Rect> Coalesced(const std::vector<Rect>& parts, float partCost);
+
 }  // namespace Engine::Desktop

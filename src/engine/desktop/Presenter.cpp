@@ -2,6 +2,8 @@
 
 #include <SDL_syswm.h>
 
+#include "engine/desktop/Damage.h"
+
 #include <cmath>
 #include <string_view>
 
@@ -9,6 +11,10 @@ namespace Engine::Desktop {
 namespace {
 
 using QueryExtensions = const char* (*)(Display* display, int screen);
+
+/// Each copy flushes the drawing and waits for the display server, which costs the game about as much as the server
+/// spends on copying this many more pixels: neighbouring parts are copied together.
+constexpr float CopyCost = 256 * 256;
 
 }  // namespace
 
@@ -37,7 +43,7 @@ void Presenter::Show(const std::vector<Rect>& changed) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    for (const Rect& part : changed) {
+    for (const Rect& part : Coalesced(changed, CopyCost)) {
         // OpenGL counts rows from the bottom.
         const int left = std::max(0, static_cast<int>(std::floor(part.min.x)));
         const int right = std::min(width, static_cast<int>(std::ceil(part.max.x)));
