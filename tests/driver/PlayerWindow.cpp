@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/core/Utf8.h"
+#include "engine/core/World.h"
 #include "engine/desktop/Viewport.h"
 #include "engine/drawing/Canvas.h"
 #include "framework/core/Error.h"
@@ -27,7 +28,7 @@ PlayerWindow::PlayerWindow(Vec2 size) : window({.title = "tessk-drive", .size = 
 
 void PlayerWindow::Show() {
     window.PumpEventsUntil(std::chrono::steady_clock::now());
-    window.Present(Canvas::DrawScene());
+    window.Present(Canvas::DrawUnshaken(), World::ViewOffset());
 }
 
 void PlayerWindow::Press(Vec2 position) {
