@@ -5,7 +5,6 @@
 #include <chrono>
 
 #include "engine/core/Utf8.h"
-#include "engine/core/World.h"
 #include "engine/desktop/Viewport.h"
 #include "engine/drawing/Canvas.h"
 #include "framework/core/Error.h"
@@ -28,7 +27,7 @@ PlayerWindow::PlayerWindow(Vec2 size) : window({.title = "tessk-drive", .size = 
 
 void PlayerWindow::Show() {
     window.PumpEventsUntil(std::chrono::steady_clock::now());
-    window.Present(Canvas::DrawUnshaken(), World::ViewOffset());
+    window.Present(Canvas::DrawScene());
 }
 
 void PlayerWindow::Press(Vec2 position) {

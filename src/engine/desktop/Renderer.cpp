@@ -65,7 +65,6 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
         return false;
     }
     wholeFramesLeft = std::max(0, wholeFramesLeft - 1);
-    SDL_SetRenderTarget(renderer, target);
     screen = viewport;
     canvasToScreen = CanvasTo(screen);
     cache.BeginFrame(kind, screen.Size());
@@ -97,14 +96,6 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
 
 void Renderer::Invalidate() {
     wholeFramesLeft = WholeFramesAfterLoss;
-}
-
-void Renderer::Retarget(SDL_Texture* texture, bool holds) {
-    target = texture;
-    SDL_SetRenderTarget(renderer, target);
-    if (!holds) {
-        wholeFramesLeft = std::max(wholeFramesLeft, 1);
-    }
 }
 
 void Renderer::Prefetch(DrawList list) {
@@ -300,7 +291,7 @@ void Renderer::CloseLayer(const Stroke& mask, const Rect& area) {
     Brush(renderer, mask.place, Colors::Clear, Blend::Replace).FillOutside();
 
     const Raster& layer = layers[--openLayers];
-    SDL_SetRenderTarget(renderer, openLayers == 0 ? target : layers[openLayers - 1].texture.get());
+    SDL_SetRenderTarget(renderer, openLayers == 0 ? nullptr : layers[openLayers - 1].texture.get());
     SetClip(area);
     Brush(renderer, PlacementAt(layer.box), Colors::White, Blend::Over).Stretch(layer, true);
 }

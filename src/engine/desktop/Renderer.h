@@ -16,9 +16,6 @@ public:
     bool Draw(DrawList list, const Rect& viewport, FrameKind kind);
     /// What the window showed is lost.
     void Invalidate();
-    /// Draws from now on into `target`, or into the window for none. Unless the target `holds` what was drawn last,
-    /// the next frame is drawn whole.
-    void Retarget(SDL_Texture* target, bool holds);
     /// The parts of the window that the last drawing changed, in pixels; empty when it changed all of it.
     const std::vector<Rect>& Changed() const { return changed; }
     /// Asks for the art of the list's pictures with the next frame, without drawing them or waiting for them.
@@ -58,7 +55,6 @@ private:
     void PlanAhead(const DrawItem& item);
 
     std::vector<DrawList> prefetches;
-    SDL_Texture* target = nullptr;
     /// A window-sized layer for each depth that masks have reached, and how many of them are open.
     std::vector<Raster> layers;
     size_t openLayers = 0;

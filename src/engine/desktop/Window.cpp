@@ -116,68 +116,13 @@ struct Window::Parts {
         return Vec2(width, height);
     }
 
-    bool PresentMoved(DrawList list, const Rect& viewport, Vec2 shift);
-    void LeaveStage();
-
     Video video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> output;
     Renderer renderer;
     Presenter presenter;
     Events events;
-    /// While the picture is moved, it is drawn unmoved here; `shift` is how far, in pixels, the window shows it moved.
-    Texture stage;
-    Vec2 stageSize;
-    bool staged = false;
-    bool shownWhole = false;
-    Vec2 shift;
 };
-
-/// Moving every item with the camera would draw the whole window again in every frame of a shake. The stage keeps the
-/// unmoved picture instead, where only what changed is drawn again, and one copy of it moves it.
-bool Window::Parts::PresentMoved(DrawList list, const Rect& viewport, Vec2 moved) {
-    const Vec2 size = Pixels();
-    if (!staged || stageSize != size) {
-        if (stageSize != size) {
-            stage.reset(SDL_CreateTexture(output.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          static_cast<int>(size.x), static_cast<int>(size.y)));
-            SDL_SetTextureBlendMode(stage.get(), SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(stage.get(), SDL_ScaleModeNearest);
-            stageSize = size;
-        }
-        renderer.Retarget(stage.get(), false);
-        staged = true;
-    }
-    if (!renderer.Draw(std::move(list), viewport, FrameKind::Live) && moved == shift) {
-        return false;
-    }
-    SDL_Renderer* const target = output.get();
-    SDL_SetRenderTarget(target, nullptr);
-    SDL_RenderSetClipRect(target, nullptr);
-    SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(target);
-    const SDL_Rect from = ToSdl(viewport);
-    const SDL_Rect to = ToSdl({viewport.min + moved, viewport.max + moved});
-    SDL_RenderSetClipRect(target, &from);
-    SDL_RenderCopy(target, stage.get(), &from, &to);
-    shift = moved;
-    if (moved == Vec2{}) {
-        // The window now shows what the stage holds: drawing goes on there from what it shows.
-        renderer.Retarget(nullptr, true);
-        staged = false;
-    }
-    presenter.Show({});
-    shownWhole = true;
-    return true;
-}
-
-void Window::Parts::LeaveStage() {
-    if (staged) {
-        renderer.Retarget(nullptr, false);
-        staged = false;
-        shift = {};
-    }
-}
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
     if (!options.offscreen) {
@@ -278,24 +223,16 @@ Vec2 Window::CanvasPixels() const {
     return Letterbox(parts->Pixels()).Size();
 }
 
-bool Window::Present(DrawList list, Vec2 shake) {
-    const Rect viewport = Letterbox(parts->Pixels());
-    const Vec2 pixels = CanvasTo(viewport) * shake - viewport.Centre();
-    const Vec2 moved{std::round(pixels.x), std::round(pixels.y)};
-    if (parts->staged || moved != Vec2{}) {
-        return parts->PresentMoved(std::move(list), viewport, moved);
-    }
-    const bool drawn = parts->renderer.Draw(std::move(list), viewport, FrameKind::Live);
+bool Window::Present(DrawList list) {
+    const bool drawn = parts->renderer.Draw(std::move(list), Letterbox(parts->Pixels()), FrameKind::Live);
     if (drawn) {
         parts->presenter.Show(parts->renderer.Changed());
-        parts->shownWhole = false;
     }
     return drawn;
 }
 
 const std::vector<Rect>& Window::Changed() const {
-    static const std::vector<Rect> all;
-    return parts->shownWhole ? all : parts->renderer.Changed();
+    return parts->renderer.Changed();
 }
 
 void Window::Prefetch(DrawList list) {
@@ -303,8 +240,6 @@ void Window::Prefetch(DrawList list) {
 }
 
 Bitmap Window::Capture(const DrawList& list) {
-    parts->LeaveStage();
-    parts->shownWhole = true;
     parts->renderer.Draw(list, Letterbox(parts->Pixels()), FrameKind::Still);
     return Pixels();
 }

@@ -38,9 +38,8 @@ public:
     Vec2 Size() const;
     Vec2 CanvasPixels() const;
 
-    /// Draws nothing if the window already shows this. Returns whether it drew. `shake` moves the whole picture, in
-    /// canvas units, for a list that leaves the camera shake out (`Canvas::DrawUnshaken`).
-    bool Present(DrawList list, Vec2 shake = {});
+    /// Draws nothing if the window already shows this. Returns whether it drew.
+    bool Present(DrawList list);
     /// The parts of the window, in pixels, that the last drawing changed and showed; empty when it was all of it.
     const std::vector<Rect>& Changed() const;
     /// Starts on the art of pictures that a later frame will draw.

@@ -30,9 +30,9 @@ public:
 
     Walk(Kind kind, Visit enter, Visit leave) : kind(kind), enter(std::move(enter)), leave(std::move(leave)) {}
 
-    void Run(bool shaken = true) {
+    void Run() {
         DrawState screen;
-        screen.transform.origin = kind == Kind::Draw && shaken ? World::ViewOffset() : Vec2{};
+        screen.transform.origin = kind == Kind::Draw ? World::ViewOffset() : Vec2{};
         for (const auto& child : World::Root()->OwnedChildren()) {
             if (child->ActiveSelf()) {
                 lifted.emplace(child->sortingOrder.value_or(0), Lifted{child.get(), screen});
@@ -114,7 +114,7 @@ private:
 
 }  // namespace
 
-DrawList Canvas::Draw(Object* top, bool shaken) {
+DrawList Canvas::Draw(Object* top) {
     // A scene's list is about as long as in the frame before: room made at once spares the copies of growing.
     static size_t lastLength = 0;
     Canvas canvas;
@@ -141,22 +141,18 @@ DrawList Canvas::Draw(Object* top, bool shaken) {
     if (top) {
         run.RunFrom(*top);
     } else {
-        run.Run(shaken);
+        run.Run();
         lastLength = canvas.items.size();
     }
     return std::move(canvas.items);
 }
 
 DrawList Canvas::DrawScene() {
-    return Draw(nullptr, true);
-}
-
-DrawList Canvas::DrawUnshaken() {
-    return Draw(nullptr, false);
+    return Draw(nullptr);
 }
 
 DrawList Canvas::DrawAhead(Object& top) {
-    return Draw(&top, false);
+    return Draw(&top);
 }
 
 void Canvas::Prefetch(Object& top) {

@@ -22,9 +22,6 @@ class Canvas {
 public:
     /// The scene as it stands.
     static DrawList DrawScene();
-    /// The scene as it stands, leaving out the camera shake (`World::ViewOffset`), which the caller moves the picture
-    /// by.
-    static DrawList DrawUnshaken();
     /// The object and all below it, hidden or not, as they would be drawn if they were shown, opaque and unclipped.
     static DrawList DrawAhead(Object& top);
     /// Has the back end make ready the pictures of `DrawAhead`, for a subtree that is about to be shown.
@@ -37,7 +34,7 @@ public:
 
 private:
     /// The scene, or only what is below `top`, drawn ahead.
-    static DrawList Draw(Object* top, bool shaken);
+    static DrawList Draw(Object* top);
 
     DrawList items;
 };

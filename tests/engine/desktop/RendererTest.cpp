@@ -174,53 +174,6 @@ TEST_F(RendererTest, DrawingOnlyWhatChangedComesToTheSamePicture) {
     }
 }
 
-/// The picture moved right and down by whole pixels, with black where nothing came in.
-Desktop::Bitmap Moved(const Desktop::Bitmap& still, int right, int down) {
-    Desktop::Bitmap moved(Vec2(static_cast<float>(still.width), static_cast<float>(still.height)));
-    for (int y = 0; y < still.height; ++y) {
-        for (int x = 0; x < still.width; ++x) {
-            const int fromX = x - right;
-            const int fromY = y - down;
-            const bool inside = fromX >= 0 && fromX < still.width && fromY >= 0 && fromY < still.height;
-            moved.pixels[y * moved.width + x] = inside ? still.pixels[fromY * still.width + fromX] : 0xFF000000;
-        }
-    }
-    return moved;
-}
-
-TEST_F(RendererTest, AShakeMovesTheWholePictureAndWhatChangesDuringItIsDrawn) {
-    const auto root = Make(R"(<Image sprite="frame" size="1200 700">
-        <Image name="Disc" sprite="disc" size="300 300" color="#00FF0080"/>
-        <Mask name="Mask" shape="disc" size="200 200" pos="100 100"><Image sprite="halves" size="400 400"/></Mask>
-        <Text name="Text" text="剑" fontSize="90" outline="6" pos="-300 0"/>
-    </Image>)");
-    // Two canvas units to a pixel, and the canvas's y goes up.
-    struct Step {
-        Vec2 shake;
-        Vec2 disc;
-        int right;
-        int down;
-    };
-    const Step steps[] = {
-        {{10, -6}, {}, 5, 3},  {{-8, 4}, {}, -4, -2}, {{-8, 4}, {33.3f, -7.7f}, -4, -2}, {{6, 6}, {120, 40}, 3, -3},
-        {{}, {120, 40}, 0, 0}, {{}, {-200, 0}, 0, 0}, {{0.4f, 0}, {-200, 0}, 0, 0},      {{14, 0}, {}, 7, 0},
-    };
-    std::vector<Desktop::Bitmap> stills;
-    for (const Step& step : steps) {
-        root->At("Disc")->anchoredPosition = step.disc;
-        Shoot();
-        stills.push_back(shot);
-    }
-    root->At("Disc")->anchoredPosition = {};
-    window.Present(Canvas::DrawScene());
-    for (size_t i = 0; i < std::size(steps); ++i) {
-        const Step& step = steps[i];
-        root->At("Disc")->anchoredPosition = step.disc;
-        window.Present(Canvas::DrawUnshaken(), step.shake);
-        EXPECT_TRUE(window.Pixels().pixels == Moved(stills[i], step.right, step.down).pixels) << "step " << i;
-    }
-}
-
 TEST_F(RendererTest, APrefetchedPictureIsDrawnOnlyOnceItIsShown) {
     const auto root =
         Make(R"(<Object inset="0"><Image name="Halves" sprite="halves" size="400 200" active="false"/></Object>)");
