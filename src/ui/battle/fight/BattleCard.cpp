@@ -1,6 +1,9 @@
 #include "ui/battle/fight/BattleCard.h"
 
 #include <algorithm>
+#include <span>
+
+#include "engine/drawing/Canvas.h"
 
 #include "ui/battle/fight/Effects.h"
 #include "ui/toolkit/Formats.h"
@@ -18,6 +21,16 @@ constexpr Vec2 HeadShake{12, 12};
 constexpr float HeadShakeSeconds = 0.2f;
 constexpr double DrainDelay = 0.45;
 constexpr float DrainPerSecond = 0.8f;
+
+/// Has the art of the image made ready as it would be with each of the sprites.
+void PrefetchAs(Image& image, std::span<const Sprite> sprites) {
+    const Sprite shown = image.sprite;
+    for (const Sprite& sprite : sprites) {
+        image.sprite = sprite;
+        Engine::Canvas::Prefetch(*image.object);
+    }
+    image.sprite = shown;
+}
 
 }  // namespace
 
@@ -37,6 +50,10 @@ void DamageNumber::Show(int damage) {
     object->sizeDelta.x = pitch * static_cast<float>(copies.size());
     Replay(object);
     After(NumberSeconds, [this] { SetActive(false); });
+}
+
+void DamageNumber::Prefetch() {
+    PrefetchAs(*At<Image>("Num"), digits);
 }
 
 void BattleCard::ShowCardInfo(Health health, bool isDuizhang, const std::string& codeName, const std::string& name,
@@ -87,6 +104,12 @@ void BattleCard::BeiDaAnimation(Health health, int attack, bool baoji, bool isJi
     ShowHpSliderSta(health);
     drainFrom = Time::Now() + DrainDelay;
     (baoji ? CriticalNumberAnimation : InjuredNumberAnimation)->Show(attack);
+}
+
+void BattleCard::PrefetchBlows() {
+    InjuredNumberAnimation->Prefetch();
+    CriticalNumberAnimation->Prefetch();
+    PrefetchAs(*_hpSlider->At<Image>("Fill_Area/Fill"), std::array{MinorSprite, SlanderSprite, SevereSprite});
 }
 
 void BattleCard::ShowHpSliderSta(Health health) {

@@ -9,6 +9,8 @@
 class DamageNumber : public Behaviour {
 public:
     void Show(int damage);
+    /// Has the art of all ten digits made ready.
+    void Prefetch();
 
 private:
     friend Engine::TemplateAccess<DamageNumber>;
@@ -31,6 +33,8 @@ public:
     void ShowRole(Role role);
     /// Shows a blow taken (BeiDa), which may be critical (Baoji) or a splash (JianShe).
     void BeiDaAnimation(Health health, int attack, bool baoji, bool isJianShe);
+    /// Has the art of what a blow may show made ready: every digit, and the bar in each of its colours.
+    void PrefetchBlows();
     /// Brings the bar up to date without a blow.
     void FinallyResult(Health health) { ShowHpSliderSta(health); }
 

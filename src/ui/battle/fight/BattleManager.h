@@ -68,7 +68,10 @@ private:
     Sequence Opening();
     void ShowRows();
     void TakeStage(int position);
-    /// Has the portraits and the blade light of the next attack made ready while this one is shown.
+    /// Has the art of the banner, the rows and the overlays made ready during the opening.
+    void PrefetchParts();
+    /// Has the art of the next attack made ready while this one is shown: the portraits, the blade light, and the
+    /// numbers, bars and impacts of the blow, so that none of it holds up the frame that first shows it.
     void PrefetchNextAttack();
     Sequence BattleNextFight(int from, int to);
     void BeginStrike();

@@ -39,6 +39,7 @@ constexpr Color LeavingTint{88 / 255.f, 88 / 255.f, 88 / 255.f, 1};
 }  // namespace
 
 Sequence BattleManager::Opening() {
+    PrefetchParts();
     _duiZhangAudio->SetInteger("Play", 1);
     co_await Seconds(SpeakerMove);
     const Ref<AudioSource> voice = _duiZhangAudio->Get<AudioSource>();
@@ -85,12 +86,19 @@ void BattleManager::Attack(int from, int to) {
     PrefetchNextAttack();
 }
 
+void BattleManager::PrefetchParts() {
+    for (const Ref<Object>& part : {StartFightObj->object, FriendlyObj, EnemyObj, CardTuiChuObj, CardZhongShangObj}) {
+        Engine::Canvas::Prefetch(*part);
+    }
+}
+
 void BattleManager::PrefetchNextAttack() {
     const auto next = Record.NextAttack();
     if (!next) {
         return;
     }
-    for (const int position : {next->first, next->second}) {
+    const auto [from, to] = *next;
+    for (const int position : {from, to}) {
         const Fighter& fighter = FighterAt(position);
         for (const Ref<Object>& part : {fighter.bust, IsSword(position) ? fighter.woundedBust : Ref<Object>()}) {
             if (part) {
@@ -98,9 +106,19 @@ void BattleManager::PrefetchNextAttack() {
             }
         }
     }
-    if (const Ref<Object>& light = FighterAt(next->first).daoGuang) {
+    if (const Ref<Object>& light = FighterAt(from).daoGuang) {
         Engine::Canvas::Prefetch(*light);
+    } else {
+        for (const Ref<Object>& shared : EnemyShaYiTeXiao) {
+            Engine::Canvas::Prefetch(*shared);
+        }
     }
+    // A blow may splash the target's neighbours.
+    for (const Fighter& fighter : IsSword(to) ? swords : enemies) {
+        Engine::Canvas::Prefetch(*fighter.card->object);
+        fighter.card->PrefetchBlows();
+    }
+    SideOf(to).PrefetchImpacts();
 }
 
 void BattleManager::ClearRoles() {

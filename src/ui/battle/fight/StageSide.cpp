@@ -1,5 +1,6 @@
 #include "ui/battle/fight/StageSide.h"
 
+#include "engine/drawing/Canvas.h"
 #include "ui/battle/fight/Effects.h"
 #include "ui/toolkit/Sound.h"
 
@@ -44,6 +45,12 @@ void StageSide::ShowImpact(bool critical, const AudioClip& sound) {
     Replay(TeXiao[critical ? 0 : 1]);
     Get<AudioSource>()->clip = sound;
     Sound::PlayEffect(Get<AudioSource>());
+}
+
+void StageSide::PrefetchImpacts() {
+    for (const Ref<Object>& impact : TeXiao) {
+        Engine::Canvas::Prefetch(*impact);
+    }
 }
 
 void StageSide::Fall() {

@@ -19,6 +19,8 @@ public:
     void ChangePose(const Ref<Object>& bust);
     void Tint(Color color);
     void ShowImpact(bool critical, const AudioClip& sound);
+    /// Has the art of both impacts made ready.
+    void PrefetchImpacts();
     /// The bust on show sinks away.
     void Fall();
 
