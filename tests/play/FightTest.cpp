@@ -1,3 +1,4 @@
+#include "engine/desktop/HeadlessBackend.h"
 #include "play/ScreenTest.h"
 #include "support/ReadOnlyFolder.h"
 #include "ui/battle/BattleUIManager.h"
@@ -106,6 +107,57 @@ TEST_F(FightTest, ABlowShowsWhoHitWhomAndHowHard) {
     PlayUntil("Content/Grade");
     EXPECT_EQ(At("player0")->anchoredPosition.x, restingX);
     EXPECT_EQ(Saved<BATTLE_DATA>().Last_MapId, 1);
+}
+
+/// Notes the pictures that the game asks to have painted ahead of showing them.
+class AheadBackend final : public Engine::Desktop::HeadlessBackend {
+public:
+    explicit AheadBackend(Vec2 screenSize) : HeadlessBackend(screenSize) {}
+
+    void Prefetch(Engine::DrawList list) override {
+        for (const Engine::DrawItem& item : list) {
+            if (const auto* picture = std::get_if<Engine::PictureDraw>(&item.what); picture && picture->sprite) {
+                ahead.insert(picture->sprite->path);
+            }
+        }
+    }
+
+    std::set<std::string> ahead;
+};
+
+TEST_F(FightTest, TheArtOfABlowIsPaintedAheadOfIt) {
+    auto backend = std::make_unique<AheadBackend>(Engine::Backend::Current().ScreenSize());
+    const AheadBackend& painted = *backend;
+    Engine::Backend::Install(std::move(backend));
+    Fight(HardNode, Strong);
+    // What a blow brings: the attacker's portrait and blade light, the numbers, the bars' colours, the seals.
+    const auto isOfABlow = [](const std::string& path) {
+        return std::ranges::any_of(std::array{"bigbust_fight", "Fight/claw", "Fight/fangs", "Kit/fx_slash", "digit_",
+                                              "Kit/bar_", "Kit/seal_", "Kit/stamp_"},
+                                   [&](const char* part) { return path.find(part) != std::string::npos; });
+    };
+    std::set<std::string> late;
+    std::set<std::string> shown;
+    bool attacking = false;
+    PlayUntil("Content/Grade", [&] {
+        // The opening shows the captain at once; from the first attack on, everything is known a blow ahead.
+        for (int position = 0; position < 5 && !attacking; ++position) {
+            attacking = IsShown(fmt::format("player{}/Attacker", position)) ||
+                        IsShown(fmt::format("enumie{}/Attacker", position));
+        }
+        for (const Engine::DrawItem& item : Engine::Canvas::DrawScene()) {
+            const auto* picture = std::get_if<Engine::PictureDraw>(&item.what);
+            if (!picture || !picture->sprite) {
+                continue;
+            }
+            const std::string& path = picture->sprite->path;
+            if (attacking && isOfABlow(path) && !painted.ahead.contains(path) && !shown.contains(path)) {
+                late.insert(path);
+            }
+            shown.insert(path);
+        }
+    });
+    EXPECT_THAT(late, testing::IsEmpty());
 }
 
 TEST_F(FightTest, ADefeatOffersOnlyTheWayHome) {
