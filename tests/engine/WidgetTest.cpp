@@ -232,6 +232,24 @@ TEST_F(Widgets, ParticlesOutliveTheirEmitterAndThenThePictureIsStill) {
     EXPECT_TRUE(Canvas::DrawScene().empty());
 }
 
+TEST_F(Widgets, AnEmitterThatHasNotPlayedIsDrawnAheadAsOneNewParticle) {
+    WriteAsset("Dot.svg", R"(<svg width="8" height="8"/>)");
+    const auto root = Make(R"(<Object active="false">
+        <Particles name="Sparks" sprite="Dot" rate="10" width="20 40" size="100 50" pos="30 0"/>
+        <Particles name="Group"/>
+    </Object>)");
+    EXPECT_TRUE(Canvas::DrawScene().empty());
+    const DrawList ahead = Canvas::DrawAhead(*root);
+    ASSERT_EQ(ahead.size(), 1U);
+    const auto& picture = std::get<PictureDraw>(ahead[0].what);
+    EXPECT_EQ(picture.sprite, root->At<Particles>("Sparks")->sprite);
+    EXPECT_TRUE(picture.additive);
+    // Born in the middle of the emitter, as wide as the middle of its widths.
+    const Rect bounds = ahead[0].transform.Bounds(ahead[0].rect);
+    EXPECT_THAT(bounds.Centre(), IsAt(30, 0));
+    EXPECT_THAT(bounds.Size(), IsAt(30, 30));
+}
+
 TEST_F(Widgets, DrawingAheadPlacesAHiddenSubtreeAsItWouldBeShown) {
     WriteAsset("Dot.svg", R"(<svg width="8" height="8"/>)");
     const auto root = Make(R"(<Object size="100 100" pos="-200 0">

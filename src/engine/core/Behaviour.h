@@ -66,6 +66,8 @@ public:
     /// For widgets: changes how the object and its subtree are drawn, and draws the object itself.
     virtual void Shade(DrawState&) const {}
     virtual void Draw(Canvas&, const DrawState&) const {}
+    /// Draws what the object will show once it is shown, for its art to be painted ahead.
+    virtual void DrawAhead(Canvas& canvas, const DrawState& state) const { Draw(canvas, state); }
     /// Whether the object's rectangle stops the pointer.
     virtual bool TakesHits() const { return false; }
     /// For a behaviour with more to say than fields: reads one element inside its `<Behaviour>`, and copies the same.

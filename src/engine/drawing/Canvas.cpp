@@ -125,7 +125,11 @@ DrawList Canvas::Draw(Object* top) {
     const auto enter = [&canvas, kind](Object& object, const DrawState& state) {
         for (const auto& behaviour : object.OwnedBehaviours()) {
             if (Walk::Takes(kind, *behaviour)) {
-                behaviour->Draw(canvas, state);
+                if (kind == Walk::Kind::Ahead) {
+                    behaviour->DrawAhead(canvas, state);
+                } else {
+                    behaviour->Draw(canvas, state);
+                }
             }
         }
         if (state.mask) {

@@ -66,6 +66,18 @@ void Particles::Draw(Canvas& canvas, const DrawState& state) const {
     }
 }
 
+void Particles::DrawAhead(Canvas& canvas, const DrawState& state) const {
+    if (!sprite) {
+        return;
+    }
+    const float factor = (width.x + width.y) / 2 / sprite->size.x;
+    canvas.Add(PictureDraw{.sprite = sprite, .additive = additive},
+               {{-sprite->size / 2, sprite->size / 2},
+                state.transform * Transform::Of(state.rect.Centre(), {factor, factor}),
+                state.tint * color,
+                state.clip});
+}
+
 void Particles::DrawParticle(Canvas& canvas, const DrawState& state, int64_t number, float age) const {
     Random random(seed ^ Random(static_cast<uint64_t>(number)).Bits());
     const auto pick = [&random](Vec2 range) { return random.Range(range.x, range.y); };

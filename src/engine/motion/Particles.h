@@ -52,6 +52,8 @@ public:
     bool IsPlaying() const;
 
     void Draw(Canvas& canvas, const DrawState& state) const override;
+    /// One particle at its birth, in the middle: an emitter that has not played yet has its sprite painted.
+    void DrawAhead(Canvas& canvas, const DrawState& state) const override;
 
 private:
     void OnShown() override;
