@@ -242,8 +242,16 @@ void Scroll() {
     FrameTimes times;
     session.Record(&times);
     ScrollPicker(session);
+    const Session::Painting painting = session.Painted();
     session.Record(nullptr);
     Print("scrolling sixty swords", times);
+    constexpr double Million = 1e6;
+    if (painting.frames > 0 && painting.changedPixels > 0) {
+        std::cout << fmt::format("  painted {:.2f} million pixels a drawn frame, {:.1f} for each one changed",
+                                 painting.paintedPixels / painting.frames / Million,
+                                 painting.paintedPixels / painting.changedPixels)
+                  << std::endl;
+    }
 }
 
 void Screens() {

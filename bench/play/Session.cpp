@@ -46,14 +46,18 @@ Session::~Session() = default;
 void Session::Record(FrameTimes* all, FrameTimes* clear) {
     times = all;
     outsideFades = clear;
+    painting = {};
 }
 
 void Session::Frame() {
     const Clock::time_point start = Clock::now();
     driver.Frames(1);
     ++frames;
-    if (window && frames % pace.drawEvery == 0) {
-        window->Present();
+    const bool drawn = window && frames % pace.drawEvery == 0 && window->Present();
+    if (drawn && times) {
+        ++painting.frames;
+        painting.changedPixels += window->ChangedPixels();
+        painting.paintedPixels += window->PaintedPixels();
     }
     const double length = MillisecondsSince(start);
     if (times) {

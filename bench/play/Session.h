@@ -11,6 +11,13 @@ class WindowedBackend;
 /// The game under the driver, with each frame drawn in a real window as the game's own loop would draw it, and timed.
 class Session {
 public:
+    /// What the drawn frames among those recorded painted.
+    struct Painting {
+        int frames = 0;
+        double changedPixels = 0;
+        double paintedPixels = 0;
+    };
+
     struct Pace {
         /// Waits for each frame's turn at 60 a second, as the game does; otherwise runs flat out.
         bool realTime = true;
@@ -25,7 +32,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     Driver& Drive() { return driver; }
-    /// Frames are timed into `times`, if it is given, and said to be in a fade or not.
+    /// Frames are timed into `times`, if it is given, and said to be in a fade or not; what they paint is counted anew.
     void Record(FrameTimes* times, FrameTimes* outsideFades = nullptr);
 
     void Frames(int count = 1);
@@ -42,6 +49,7 @@ public:
     static bool IsShown(std::string_view path);
     /// Whether a fade to black is under way, which hides whatever a frame costs.
     static bool InFade();
+    const Painting& Painted() const { return painting; }
     /// Frames run so far.
     int64_t FrameCount() const { return frames; }
 
@@ -54,5 +62,6 @@ private:
     FrameTimes* times = nullptr;
     FrameTimes* outsideFades = nullptr;
     int64_t frames = 0;
+    Painting painting;
     std::chrono::steady_clock::time_point due;
 };

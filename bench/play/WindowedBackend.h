@@ -13,6 +13,10 @@ public:
 
     /// Takes the window's input, then shows the scene as it stands. Returns whether anything was drawn.
     bool Present();
+    /// Of the last drawing: the pixels that it changed, and those that it painted, once for each item that reached
+    /// them.
+    float ChangedPixels() const;
+    float PaintedPixels() const { return window.PaintedPixels(); }
 
 private:
     Engine::Desktop::Window window;

@@ -48,6 +48,7 @@ void Raster::Upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
     box = bitmap.Box();
     centreCoverage = bitmap.CoverageOf(centre);
+    opaque = centreCoverage == Coverage::Opaque ? bitmap.OpaqueAround(centre) : Rect{};
 }
 
 bool Artwork::Holds(Vec2 extent, int64_t frame) {

@@ -21,6 +21,8 @@ struct Raster {
     /// The part within the borders of a sliced sprite; else the whole.
     Rect centre;
     Coverage centreCoverage = Coverage::Mixed;
+    /// Around an opaque centre, as far as the pixels stay opaque; else empty.
+    Rect opaque;
     Texture texture;
     /// Valid while it is being painted.
     std::future<Bitmap> pending;

@@ -75,6 +75,25 @@ Coverage Bitmap::CoverageOf(const Rect& area) const {
     return any == 0 ? Coverage::Clear : Coverage::Opaque;
 }
 
+Rect Bitmap::OpaqueAround(Rect area) const {
+    const auto opaque = [this](const Rect& strip) { return CoverageOf(strip) == Coverage::Opaque; };
+    for (bool grew = true; grew;) {
+        grew = false;
+        const Rect strips[] = {{{area.min.x - 1, area.min.y}, {area.min.x, area.max.y}},
+                               {{area.max.x, area.min.y}, {area.max.x + 1, area.max.y}},
+                               {{area.min.x, area.min.y - 1}, {area.max.x, area.min.y}},
+                               {{area.min.x, area.max.y}, {area.max.x, area.max.y + 1}}};
+        for (const Rect& strip : strips) {
+            if (opaque(strip)) {
+                area = {{std::min(area.min.x, strip.min.x), std::min(area.min.y, strip.min.y)},
+                        {std::max(area.max.x, strip.max.x), std::max(area.max.y, strip.max.y)}};
+                grew = true;
+            }
+        }
+    }
+    return area;
+}
+
 Rect Bitmap::Box() const {
     return {Vec2(left, top), Vec2(left + width, top + height)};
 }

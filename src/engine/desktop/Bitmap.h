@@ -24,6 +24,8 @@ public:
     /// Drops the transparent margins, all but one pixel, which keeps filtered edges smooth.
     void Trim();
     Coverage CoverageOf(const Rect& area) const;
+    /// `area`, which is opaque, grown a pixel at a time on each side for as long as it stays so.
+    Rect OpaqueAround(Rect area) const;
     /// The part of the whole picture that the pixels hold.
     Rect Box() const;
 

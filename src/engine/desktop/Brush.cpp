@@ -109,11 +109,13 @@ void Brush::Slice(const Raster& raster, Vec2 scale) const {
     const auto fromY = Bands(raster.extent.y, before.y, after.y);
     const auto toX = Bands(place.size.x, before.x * scale.x, after.x * scale.x);
     const auto toY = Bands(place.size.y, before.y * scale.y, after.y * scale.y);
+    // An opaque centre is blended like the borders, to the same pixels: one way of blending for all nine patches spares
+    // the drawing two changes of state.
     for (size_t y = 0; y < 3; ++y) {
         for (size_t x = 0; x < 3; ++x) {
             Patch(raster, {{fromX[x], fromY[y]}, {fromX[x + 1], fromY[y + 1]}},
                   {{toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}},
-                  x == 1 && y == 1 ? raster.centreCoverage : Coverage::Mixed);
+                  x == 1 && y == 1 && raster.centreCoverage == Coverage::Clear ? Coverage::Clear : Coverage::Mixed);
         }
     }
 }

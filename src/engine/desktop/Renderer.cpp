@@ -2,6 +2,7 @@
 
 #include <SDL_opengl.h>
 
+#include <array>
 #include <ranges>
 
 #include "engine/desktop/Viewport.h"
@@ -51,6 +52,28 @@ bool DrawsInSoftware() {
     return name && std::string_view(name).starts_with("llvmpipe");
 }
 
+/// Where a point of a sliced raster falls when it is drawn at `size` with its borders scaled by `scale`, as
+/// `Brush::Slice` draws it.
+Vec2 SlicedAt(const Raster& raster, Vec2 scale, Vec2 size, Vec2 point) {
+    const auto along = [](float at, float length, float extent, float before, float after, float scale) {
+        const std::array<float, 4> from{0, before, after, extent};
+        const std::array<float, 4> to{0, before * scale, std::max(before * scale, length - (extent - after) * scale),
+                                      length};
+        size_t band = 0;
+        while (band < 2 && at > from[band + 1]) {
+            ++band;
+        }
+        const float span = from[band + 1] - from[band];
+        return span > 0 ? to[band] + (at - from[band]) * (to[band + 1] - to[band]) / span : to[band];
+    };
+    return {along(point.x, size.x, raster.extent.x, raster.centre.min.x, raster.centre.max.x, scale.x),
+            along(point.y, size.y, raster.extent.y, raster.centre.min.y, raster.centre.max.y, scale.y)};
+}
+
+float Area(const Rect& rect) {
+    return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
 Placement PlacementAt(const Rect& pixels) {
     return {Transform{.origin = pixels.min}, pixels.Size(), {1, 1}};
 }
@@ -79,6 +102,7 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
     std::vector<Footprint> footprints = Resolve(strokes);
     std::vector<Rect> damage = FindDamage(shownFootprints, footprints);
     changed = damage;
+    painted = 0;
     if (whole || (!keepsFrames && !damage.empty())) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer);
@@ -180,15 +204,39 @@ void Renderer::PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::
     stroke.art = cache.Picture(sprite, hidden, request);
 }
 
-bool Renderer::Covers(const Stroke& stroke) const {
+/// The pixels that it leaves opaque whatever lies beneath them; empty when it may let some of that show.
+Rect Renderer::OpaquePart(const Stroke& stroke) {
     const auto* picture = As<PictureDraw>(stroke.item);
     if (!picture || stroke.bounds.Empty() || picture->additive || picture->part != Whole || stroke.item->tint.a < 1 ||
-        !stroke.place.Upright() || Rounded(stroke.place.Bounds()).Intersection(stroke.clip) != screen) {
-        return false;
+        !stroke.place.Upright()) {
+        return {};
     }
-    return !stroke.sprite ||
-           (!IsSliced(stroke.sprite) && stroke.art.raster && stroke.art.raster->centreCoverage == Coverage::Opaque &&
-            stroke.art.artwork->opacity >= 1);
+    Rect local{{}, stroke.place.size};
+    if (const Raster* raster = stroke.art.raster; stroke.sprite) {
+        if (!raster || raster->centreCoverage != Coverage::Opaque || stroke.art.artwork->opacity < 1) {
+            return {};
+        }
+        if (IsSliced(stroke.sprite)) {
+            // Smoothing reaches half a pixel of the raster beyond each edge: a whole one is left out.
+            const Vec2 scale{stroke.extent.x / raster->extent.x, stroke.extent.y / raster->extent.y};
+            local = {SlicedAt(*raster, scale, local.max, raster->opaque.min + Vec2{1, 1}),
+                     SlicedAt(*raster, scale, local.max, raster->opaque.max - Vec2{1, 1})};
+        }
+    }
+    // The whole pixels whose centres it takes in, with a little to spare.
+    constexpr float Inside = 0.49f;
+    const Rect bounds = stroke.place.toScreen.Bounds(local);
+    const Rect pixels{{std::ceil(bounds.min.x - Inside), std::ceil(bounds.min.y - Inside)},
+                      {std::floor(bounds.max.x + Inside), std::floor(bounds.max.y + Inside)}};
+    return local.Empty() || pixels.Empty() ? Rect{} : pixels.Intersection(stroke.clip);
+}
+
+bool Renderer::Covers(const Stroke& stroke) const {
+    return Hides(OpaquePart(stroke), screen);
+}
+
+bool Renderer::Hides(const Rect& opaque, const Rect& area) {
+    return !opaque.Empty() && opaque.Intersection(area) == area;
 }
 
 /// Settles which raster each stroke is drawn from, and exactly where.
@@ -205,6 +253,7 @@ std::vector<Footprint> Renderer::Resolve(std::vector<Stroke>& strokes) {
         }
         maskDepth += As<BeginMask>(stroke.item) ? 1 : 0;
         maskDepth -= As<EndMask>(stroke.item) ? 1 : 0;
+        stroke.opaque = maskDepth == 0 ? OpaquePart(stroke) : Rect{};
         footprints.push_back({stroke.bounds, stroke.item, raster ? raster->extent : Vec2{}, exact,
                               artwork ? artwork->opacity : 1, maskDepth, stroke.place.toScreen, stroke.place.size,
                               stroke.clip});
@@ -226,13 +275,18 @@ void Renderer::Align(Stroke& stroke) {
 }
 
 void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
-    if (strokes.empty() || !Covers(strokes.front())) {
+    // What lies under a stroke that hides all of the area is not seen: painting starts from the topmost such stroke.
+    const auto top = std::ranges::find_if(strokes | std::views::reverse,
+                                          [&area](const Stroke& stroke) { return Hides(stroke.opaque, area); });
+    if (top == strokes.rend()) {
         SetClip(area);
         Brush(renderer, PlacementAt(area), Colors::Black, Blend::Replace).Fill();
+        painted += Area(area);
     }
     // The open masks, and the part of the area that is left within each.
     std::vector<std::pair<const Stroke*, Rect>> masks;
-    for (const Stroke& stroke : strokes) {
+    for (const Stroke& stroke :
+         std::ranges::subrange(top == strokes.rend() ? strokes.begin() : std::prev(top.base()), strokes.end())) {
         const Rect reach = stroke.bounds.Intersection(masks.empty() ? area : masks.back().second);
         if (As<BeginMask>(stroke.item)) {
             masks.emplace_back(&stroke, reach);
@@ -244,7 +298,9 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
             const auto* picture = As<PictureDraw>(stroke.item);
             Color tint = stroke.item->tint;
             tint.a *= stroke.art.artwork ? stroke.art.artwork->opacity : 1;
-            SetClip(stroke.clip.Intersection(masks.empty() ? area : masks.back().second));
+            const Rect clip = stroke.clip.Intersection(masks.empty() ? area : masks.back().second);
+            SetClip(clip);
+            painted += Area(clip.Intersection(reach));
             Paint(stroke, tint, picture && picture->additive ? Blend::Add : Blend::Over,
                   picture ? picture->part : Whole);
         }

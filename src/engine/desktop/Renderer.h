@@ -18,6 +18,8 @@ public:
     void Invalidate();
     /// The parts of the window that the last drawing changed, in pixels; empty when it changed all of it.
     const std::vector<Rect>& Changed() const { return changed; }
+    /// The pixels that the last drawing painted, counted once for each stroke that reached them.
+    float PaintedPixels() const { return painted; }
     /// Asks for the art of the list's pictures with the next frame, without drawing them or waiting for them.
     void Prefetch(DrawList list);
 
@@ -34,12 +36,17 @@ private:
         ArtCache::Choice art;
         /// The pixels that it may touch; empty for none.
         Rect bounds;
+        /// The pixels that it hides entirely, outside any mask; empty for none.
+        Rect opaque;
     };
 
     std::vector<Stroke> Plan(const DrawList& list);
     Stroke Plan(const DrawItem& item);
     void PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::Request request);
+    static Rect OpaquePart(const Stroke& stroke);
+    /// Whether the stroke hides the whole screen.
     bool Covers(const Stroke& stroke) const;
+    static bool Hides(const Rect& opaque, const Rect& area);
     std::vector<Footprint> Resolve(std::vector<Stroke>& strokes);
     static void Align(Stroke& stroke);
     void PaintArea(const std::vector<Stroke>& strokes, const Rect& area);
@@ -65,6 +72,7 @@ private:
     DrawList shown;
     std::vector<Footprint> shownFootprints;
     std::vector<Rect> changed;
+    float painted = 0;
 };
 
 }  // namespace Engine::Desktop

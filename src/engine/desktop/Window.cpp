@@ -235,6 +235,10 @@ const std::vector<Rect>& Window::Changed() const {
     return parts->renderer.Changed();
 }
 
+float Window::PaintedPixels() const {
+    return parts->renderer.PaintedPixels();
+}
+
 void Window::Prefetch(DrawList list) {
     parts->renderer.Prefetch(std::move(list));
 }

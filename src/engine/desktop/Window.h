@@ -42,6 +42,8 @@ public:
     bool Present(DrawList list);
     /// The parts of the window, in pixels, that the last drawing changed and showed; empty when it was all of it.
     const std::vector<Rect>& Changed() const;
+    /// The pixels that the last drawing painted, counted once for each item that reached them.
+    float PaintedPixels() const;
     /// Starts on the art of pictures that a later frame will draw.
     void Prefetch(DrawList list);
     /// Draws with all art in place, and reads the pixels back.

@@ -174,6 +174,57 @@ TEST_F(RendererTest, DrawingOnlyWhatChangedComesToTheSamePicture) {
     }
 }
 
+TEST_F(RendererTest, WhatAnOpaquePanelHidesIsNotPaintedAndTheRestLooksTheSame) {
+    // Opaque but for the outer sixth of its border, which is wider than the centre's stretched pixels.
+    WriteSvg("panel", R"(data-slice="30 30 30 30")",
+             R"(<rect width="100" height="100" fill="#0f0" fill-opacity="0.5"/>)"
+             R"(<rect x="5" y="5" width="90" height="90" fill="#00f"/>)");
+    const auto root = Make(R"(<Object inset="0">
+        <Image sprite="halves" inset="0"/>
+        <Image sprite="tile" inset="0" color="#FFFFFF80"/>
+        <Image sprite="disc" size="2400 2400" color="#FFFFFF80"/>
+        <Image name="Panel" sprite="panel" size="1200 700"><Image name="Disc" sprite="disc" size="60 60"/></Image>
+    </Object>)");
+    const Ref<Image> panel = root->At<Image>("Panel");
+    const Ref<Object> disc = root->At("Panel/Disc");
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        Vec2 to;
+        /// Whether the panel hides all that changed; if not, it must at least look the same.
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"within it", {}, {100, 50}, true},
+        {"on its opaque border", {}, {-550, 0}, true},
+        {"on its clear border", {}, {-566, 0}, false},
+        {"across its edge", {}, {-600, 0}, false},
+        {"under it faded", [&] { panel->color.a = 0.9f; }, {100, 50}, false},
+    };
+    for (const Case& test : cases) {
+        panel->color.a = 1;
+        disc->anchoredPosition = {};
+        if (test.before) {
+            test.before();
+        }
+        Shoot();
+        const DrawList before = Canvas::DrawScene();
+        disc->anchoredPosition = test.to;
+        Shoot();
+        window.Capture(before);
+        ASSERT_TRUE(window.Present(Canvas::DrawScene())) << test.what;
+        float changed = 0;
+        for (const Rect& part : window.Changed()) {
+            changed += part.Size().x * part.Size().y;
+        }
+        // Only the panel and the disc are painted, not the three pictures beneath.
+        if (test.hidden) {
+            EXPECT_LE(window.PaintedPixels(), 2 * changed) << test.what;
+        }
+        EXPECT_TRUE(ComesToShow(shot)) << test.what;
+    }
+}
+
 TEST_F(RendererTest, APrefetchedPictureIsDrawnOnlyOnceItIsShown) {
     const auto root =
         Make(R"(<Object inset="0"><Image name="Halves" sprite="halves" size="400 200" active="false"/></Object>)");
