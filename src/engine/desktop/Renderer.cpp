@@ -19,7 +19,7 @@ constexpr int WholeFramesAfterLoss = 3;
 /// Mesa's software rasteriser queues what it is given and holds all of it, a copy of the drawing state for each change
 /// of texture included, until its threads have rasterised it; a frame of many pictures would queue tens of MiB. So the
 /// drawing goes to it in parts of this many changes, and each part waits for the one before it to be done.
-constexpr int TextureChangesPerPart = 128;
+constexpr int TextureChangesPerPart = 64;
 
 template <class Kind>
 const Kind* As(const DrawItem* item) {

@@ -268,7 +268,12 @@ TEST_F(RendererTest, AFrameOfManyPicturesQueuesLittleForTheRasteriser) {
         GTEST_SKIP() << "the peak of resident memory cannot be set back here";
     }
     Shoot();
-    ASSERT_EQ(At((Columns - 1) * 40 - 940, (Rows - 1) * 40 - 480), ((Rows - 1) * 4000 + Columns - 1));
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            ASSERT_EQ(At(column * 40 - 940, row * 40 - 480), static_cast<uint32_t>(row * 4000 + column))
+                << "dot " << row * Columns + column;
+        }
+    }
     EXPECT_LT(StatusKiB("VmHWM:") - before, 10 * 1024) << "KiB more at the peak";
 }
 
