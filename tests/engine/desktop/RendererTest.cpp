@@ -249,6 +249,9 @@ long StatusKiB(std::string_view field) {
 // A software rasteriser that is handed a whole frame at once queues all of it before it starts, a copy of its state
 // for each change of texture included: with many small pictures that is tens of MiB, which the heap keeps.
 TEST_F(RendererTest, AFrameOfManyPicturesQueuesLittleForTheRasteriser) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address checker keeps freed memory resident on purpose";
+#endif
     constexpr int Columns = 48;
     constexpr int Rows = 25;
     std::string scene = R"(<Object inset="0">)";
