@@ -17,6 +17,10 @@ constexpr float SmallestSide = 0.05f;
 constexpr float AlignmentReach = 2;
 /// OpenGL may notice a window's new size some frames late.
 constexpr int WholeFramesAfterLoss = 3;
+/// Mesa's software rasteriser queues what it is given and holds all of it, a copy of the drawing state for each change
+/// of texture included, until its threads have rasterised it; a frame of many pictures would queue tens of MiB. So the
+/// drawing goes to it in parts of this many changes, and each part waits for the one before it to be done.
+constexpr int TextureChangesPerPart = 64;
 
 template <class Kind>
 const Kind* As(const DrawItem* item) {
@@ -80,7 +84,50 @@ Placement PlacementAt(const Rect& pixels) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer(renderer), cache(renderer), keepsFrames(DrawsInSoftware()) {}
+Renderer::Renderer(SDL_Renderer* renderer)
+    : renderer(renderer), cache(renderer), keepsFrames(DrawsInSoftware()), pacer(keepsFrames) {}
+
+Renderer::Pacer::Pacer(bool needed)
+    : fenceSync(reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"))),
+      clientWaitSync(reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"))),
+      deleteSync(reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"))) {
+    if (!needed || !clientWaitSync || !deleteSync) {
+        fenceSync = nullptr;
+    }
+}
+
+Renderer::Pacer::~Pacer() {
+    Forget();
+}
+
+void Renderer::Pacer::Changed(SDL_Renderer* renderer, const SDL_Texture* texture) {
+    if (!fenceSync || texture == lastTexture) {
+        return;
+    }
+    lastTexture = texture;
+    if (++changes < TextureChangesPerPart) {
+        return;
+    }
+    changes = 0;
+    SDL_RenderFlush(renderer);
+    if (previous) {
+        constexpr GLuint64 Second = 1'000'000'000;
+        clientWaitSync(previous, 0, Second);
+        deleteSync(previous);
+    }
+    // Flushing with the fence sets the part going on the rasteriser's threads while the next one is made.
+    previous = fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    clientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
+}
+
+void Renderer::Pacer::Forget() {
+    if (previous) {
+        deleteSync(previous);
+        previous = nullptr;
+    }
+    lastTexture = nullptr;
+    changes = 0;
+}
 
 bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
     const bool whole = wholeFramesLeft > 0 || viewport != screen || kind == FrameKind::Still;
@@ -112,6 +159,7 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
     for (const Rect& area : damage) {
         PaintArea(strokes, area);
     }
+    pacer.Forget();
     cache.EndFrame();
     shown = std::move(list);
     shownFootprints = std::move(footprints);
@@ -310,6 +358,9 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
 void Renderer::Paint(const Stroke& stroke, Color tint, Blend blend, const Rect& part) {
     const Brush brush(renderer, stroke.place, tint, blend, part);
     const Raster* raster = stroke.art.raster;
+    if (raster) {
+        pacer.Changed(renderer, raster->texture.get());
+    }
     if (!raster) {
         brush.Fill();
     } else if (IsTiled(stroke.sprite)) {

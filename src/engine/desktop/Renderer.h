@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_opengl.h>
+
 #include "engine/desktop/ArtCache.h"
 #include "engine/desktop/Brush.h"
 #include "engine/desktop/Damage.h"
@@ -40,6 +42,28 @@ private:
         Rect opaque;
     };
 
+    /// Hands a software rasteriser the drawing in parts, so that what it holds queued stays small.
+    class Pacer {
+    public:
+        explicit Pacer(bool needed);
+        ~Pacer();
+        Pacer(const Pacer&) = delete;
+        Pacer& operator=(const Pacer&) = delete;
+
+        /// Notes that the next stroke is drawn from `texture`.
+        void Changed(SDL_Renderer* renderer, const SDL_Texture* texture);
+        /// The frame is done: what is queued goes with the present.
+        void Forget();
+
+    private:
+        PFNGLFENCESYNCPROC fenceSync;
+        PFNGLCLIENTWAITSYNCPROC clientWaitSync;
+        PFNGLDELETESYNCPROC deleteSync;
+        GLsync previous = nullptr;
+        const SDL_Texture* lastTexture = nullptr;
+        int changes = 0;
+    };
+
     std::vector<Stroke> Plan(const DrawList& list);
     Stroke Plan(const DrawItem& item);
     void PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::Request request);
@@ -68,6 +92,7 @@ private:
 
     /// Whether the last frame is still there to be drawn over. That is so without a GPU, which is where it matters.
     bool keepsFrames;
+    Pacer pacer;
     int wholeFramesLeft = 1;
     DrawList shown;
     std::vector<Footprint> shownFootprints;
