@@ -84,6 +84,9 @@ void BattleManager::Attack(int from, int to) {
     BeginStrike();
     Start(BattleNextFight(from, to));
     PrefetchNextAttack();
+    if (!Record.NextAttack()) {
+        PrepareStamp();
+    }
 }
 
 void BattleManager::PrefetchParts() {
