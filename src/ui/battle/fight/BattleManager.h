@@ -87,7 +87,7 @@ private:
     void PlayParticle(Ref<Particles> particles) { particles->Play(); }
 
     // BattleManagerEnding.cpp.
-    /// Makes the grade's stamp, hidden, while the last attack is shown, and has its art painted.
+    /// Makes the grade's stamp, hidden, once the last blow has landed, and has its art painted.
     void PrepareStamp();
     /// The server has confirmed the grade (PingJi).
     void Pingji(BATTLE_RANK rank, const RewardList& dropItem);

@@ -84,9 +84,6 @@ void BattleManager::Attack(int from, int to) {
     BeginStrike();
     Start(BattleNextFight(from, to));
     PrefetchNextAttack();
-    if (!Record.NextAttack()) {
-        PrepareStamp();
-    }
 }
 
 void BattleManager::PrefetchParts() {
@@ -204,6 +201,10 @@ Sequence BattleManager::Blow(int who, int amount, bool critical) {
     Fighter& target = FighterAt(who);
     target.health.now -= amount;
     target.card->BeiDaAnimation(target.health, amount, critical, who != ToIndex);
+    if (!Record.NextAttack()) {
+        // The last blow has landed, with all of its art: the stamp is what comes next.
+        PrepareStamp();
+    }
     if (who == ToIndex && target.health.IsGone()) {
         SideOf(who).Fall();
     }
