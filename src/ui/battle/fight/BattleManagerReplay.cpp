@@ -54,6 +54,8 @@ Sequence BattleManager::Opening() {
     Sound::PlayEffect(BattleStartAudio);
     ShowRows();
     PrefetchNextAttack();
+    // The tags of who strikes whom come with the first attack.
+    Engine::Canvas::Prefetch(*At("Versus"));
     co_await Seconds(RowsEnter);
 
     Analytics::BeginLevel(LevelName());
