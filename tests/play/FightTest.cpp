@@ -118,11 +118,15 @@ public:
         for (const Engine::DrawItem& item : list) {
             if (const auto* picture = std::get_if<Engine::PictureDraw>(&item.what); picture && picture->sprite) {
                 ahead.insert(picture->sprite->path);
+                float& width = widest[picture->sprite->path];
+                width = std::max(width, item.transform.Bounds(item.rect).Size().x);
             }
         }
     }
 
     std::set<std::string> ahead;
+    /// On the canvas, at the largest that it was asked for.
+    std::map<std::string, float> widest;
 };
 
 TEST_F(FightTest, TheArtOfABlowIsPaintedAheadOfIt) {
@@ -158,6 +162,31 @@ TEST_F(FightTest, TheArtOfABlowIsPaintedAheadOfIt) {
         }
     });
     EXPECT_THAT(late, testing::IsEmpty());
+}
+
+TEST_F(FightTest, TheGradeStampIsPaintedAheadAtTheSizesItsAnimationShows) {
+    auto backend = std::make_unique<AheadBackend>(Engine::Backend::Current().ScreenSize());
+    AheadBackend& painted = *backend;
+    Engine::Backend::Install(std::move(backend));
+    Fight(FirstNode, Strong);
+    PlayUntil("Content/Grade");
+    const std::string grade = At("Jibie/JibieImage")->Get<Image>()->sprite->path;
+    for (const std::string& path : {std::string("Kit/medallion"), grade, std::string("Fight/word_victory")}) {
+        EXPECT_TRUE(painted.ahead.contains(path)) << path;
+    }
+    const auto widthOf = [](std::string_view path) {
+        for (const Engine::DrawItem& item : Engine::Canvas::DrawScene()) {
+            const auto* picture = std::get_if<Engine::PictureDraw>(&item.what);
+            if (picture && picture->sprite && picture->sprite->path == path) {
+                return item.transform.Bounds(item.rect).Size().x;
+            }
+        }
+        return 0.f;
+    };
+    Seconds(1);
+    // The stamp comes down from thrice its size: the largest of it is ready too.
+    EXPECT_GT(painted.widest["Kit/medallion"], 2.5f * widthOf("Kit/medallion"));
+    EXPECT_GT(widthOf("Kit/medallion"), 0);
 }
 
 TEST_F(FightTest, ADefeatOffersOnlyTheWayHome) {

@@ -95,14 +95,10 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
         return bitmap;
     });
     painting.push_back(choice);
-    if (!choice.artwork->Nearest(extent)) {
+    if (!request.ahead && !choice.artwork->Nearest(extent)) {
         awaited.push_back(&raster);
     }
     return choice;
-}
-
-void ArtCache::Prefetch(const Choice& choice) {
-    std::erase(awaited, choice.raster);
 }
 
 ArtCache::Choice ArtCache::Text(const TextBlock& block, Vec2 size, const Request& request) {

@@ -24,6 +24,8 @@ public:
         bool crisp = true;
         /// A mask needs its transparent margins too.
         bool untrimmed = false;
+        /// For a later frame, which is not held up by it; a raster that this one shows is waited for all the same.
+        bool ahead = false;
     };
 
     /// The answer to a request; good until the frame ends.
@@ -39,8 +41,6 @@ public:
     void BeginFrame(FrameKind kind, Vec2 screenSize);
     /// Leaves a new raster to the workers.
     Choice Picture(const Sprite& sprite, const std::string& hidden, const Request& request);
-    /// Lets a picture that a later frame will want be painted without holding this one up.
-    void Prefetch(const Choice& choice);
     /// The extent takes in `TextMargin` on every side.
     Choice Text(const TextBlock& block, Vec2 size, const Request& request);
     Choice Surface(const SurfaceDraw& draw, Vec2 extent);

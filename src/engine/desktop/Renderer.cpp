@@ -141,7 +141,7 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
     std::vector<Stroke> strokes = Plan(list);
     for (const DrawList& ahead : std::exchange(prefetches, {})) {
         for (const DrawItem& item : ahead) {
-            PlanAhead(item);
+            PlanAhead(item, !veiled);
         }
     }
     cache.Collect();
@@ -177,7 +177,7 @@ void Renderer::Prefetch(DrawList list) {
 }
 
 /// Texts are left out: they are painted at once when they are drawn, and nothing waits for them.
-void Renderer::PlanAhead(const DrawItem& item) {
+void Renderer::PlanAhead(const DrawItem& item, bool unwaited) {
     const auto* picture = As<PictureDraw>(&item);
     const auto* mask = As<BeginMask>(&item);
     if (!(picture && picture->sprite) && !(mask && mask->sprite)) {
@@ -191,18 +191,24 @@ void Renderer::PlanAhead(const DrawItem& item) {
     stroke.sprite = picture ? picture->sprite : mask->sprite;
     const bool upright = stroke.place.Upright();
     PlanPicture(stroke, picture ? picture->hidden : std::string(),
-                {.crisp = upright && !(picture && picture->additive), .untrimmed = mask != nullptr});
-    cache.Prefetch(stroke.art);
+                {.crisp = upright && !(picture && picture->additive), .untrimmed = mask != nullptr, .ahead = unwaited});
 }
 
-/// Leaves out everything behind an item that hides the whole screen.
+/// Leaves out everything behind an item that hides the whole screen. Behind a veil, the flat colour on top of all
+/// that a fade shows while the screen is black, the art is made ready all the same: the fade is about to uncover it,
+/// and a frame that waits for it, or for what is drawn ahead, shows nothing but the veil.
 std::vector<Renderer::Stroke> Renderer::Plan(const DrawList& list) {
     std::vector<Stroke> strokes;
     strokes.reserve(list.size());
     int maskDepth = 0;
-    for (const DrawItem& item : list | std::views::reverse) {
-        maskDepth += As<EndMask>(&item) ? 1 : As<BeginMask>(&item) ? -1 : 0;
-        if (Covers(strokes.emplace_back(Plan(item))) && maskDepth == 0) {
+    veiled = false;
+    for (auto item = list.rbegin(); item != list.rend(); ++item) {
+        maskDepth += As<EndMask>(&*item) ? 1 : As<BeginMask>(&*item) ? -1 : 0;
+        if (Covers(strokes.emplace_back(Plan(*item))) && maskDepth == 0) {
+            veiled = strokes.size() == 1 && !strokes.front().sprite;
+            if (veiled) {
+                std::for_each(std::next(item), list.rend(), [this](const DrawItem& hidden) { Plan(hidden); });
+            }
             break;
         }
     }

@@ -83,9 +83,12 @@ private:
     ArtCache cache;
     Rect screen;
     Transform canvasToScreen;
-    void PlanAhead(const DrawItem& item);
+    /// Unless `unwaited`, the frame waits for it as for its own.
+    void PlanAhead(const DrawItem& item, bool unwaited);
 
     std::vector<DrawList> prefetches;
+    /// This frame shows nothing but a veil over the whole screen.
+    bool veiled = false;
     /// A window-sized layer for each depth that masks have reached, and how many of them are open.
     std::vector<Raster> layers;
     size_t openLayers = 0;

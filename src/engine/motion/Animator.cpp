@@ -18,6 +18,26 @@ void Animator::Play(const std::string& state) {
     }
 }
 
+void Animator::Rehearse(const std::string& name, float step, const std::function<void()>& look) {
+    if (!animation) {
+        ThrowBadValue(name, "a state of the animator");
+    }
+    const AnimationState& state = animation->State(name);
+    const auto poseAt = [&](float time) {
+        for (const AnimationTrack& track : state.tracks) {
+            track.Apply(*object, time);
+        }
+    };
+    for (float time = 0;; time = std::min(time + step, state.length)) {
+        poseAt(time);
+        look();
+        if (time >= state.length) {
+            break;
+        }
+    }
+    poseAt(0);
+}
+
 std::string_view Animator::CurrentState() const {
     return current ? std::string_view(current->name) : std::string_view();
 }

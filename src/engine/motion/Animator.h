@@ -19,6 +19,9 @@ public:
 
     /// From its beginning. Throws for an unknown state.
     void Play(const std::string& state);
+    /// Poses the objects as the state shows them, from its beginning to its end at every `step` seconds, shown or
+    /// hidden, and calls `look` at each; then leaves them as it begins. Its events do not happen.
+    void Rehearse(const std::string& state, float step, const std::function<void()>& look);
     /// Empty when there is none.
     std::string_view CurrentState() const;
     /// A state is running that has not reached its end.

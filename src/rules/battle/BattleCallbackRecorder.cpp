@@ -29,6 +29,21 @@ std::optional<std::pair<int, int>> BattleCallbackRecorder::NextAttack() const {
     return listener.attack;
 }
 
+std::optional<BATTLE_RANK> BattleCallbackRecorder::Outcome() const {
+    struct Listener final : IBattleCallback {
+        void Attack(int, int) override {}
+        void Damage(int, int, bool) override {}
+        void Result(BATTLE_RANK rank) override { outcome = rank; }
+        std::optional<BATTLE_RANK> outcome;
+    } listener;
+    for (const Entry& entry : Body) {
+        if (entry.kind == Kind::Result) {
+            entry.replay(listener);
+        }
+    }
+    return listener.outcome;
+}
+
 void BattleCallbackRecorder::Play() {
     Current = 0;
     Next();

@@ -26,6 +26,8 @@ public:
     bool Finished() const { return Current >= Body.size(); }
     /// The attacker and the target of the next attack that is still to be replayed, if any.
     std::optional<std::pair<int, int>> NextAttack() const;
+    /// The result that the replay will end with, once it is recorded.
+    std::optional<BATTLE_RANK> Outcome() const;
 
     size_t Current = 0;  ///< The next entry to replay.
 

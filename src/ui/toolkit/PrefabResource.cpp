@@ -21,6 +21,17 @@ Ref<Object> LoadResource(const std::string& name, const Ref<Object>& parent) {
     return made;
 }
 
+Ref<Object> LoadHidden(const std::string& name, const Ref<Object>& parent) {
+    // Made inside a hidden holder, it is hidden before it ever is in the scene.
+    const Ref<Object> holder = Object::Create(name + "Holder", parent);
+    holder->SetActive(false);
+    Ref<Object> made = Create(name, holder);
+    made->SetActive(false);
+    made->SetParent(parent);
+    holder->Destroy();
+    return made;
+}
+
 Sequence IELoadResource(std::string name, Ref<Object> parent) {
     co_await NextFrame();
     if (parent) {

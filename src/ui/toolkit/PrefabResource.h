@@ -8,6 +8,9 @@ namespace PrefabResource {
 /// At once, and active. With no parent, at the top of the scene.
 Ref<Object> LoadResource(const std::string& name, const Ref<Object>& parent);
 
+/// At once, but hidden until it is made active: nothing of it runs before then.
+Ref<Object> LoadHidden(const std::string& name, const Ref<Object>& parent);
+
 /// The same, answering the behaviour on the template's root.
 template <class T>
 Ref<T> Load(const std::string& name, const Ref<Object>& parent) {

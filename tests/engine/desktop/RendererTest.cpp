@@ -241,6 +241,26 @@ TEST_F(RendererTest, APrefetchedPictureIsDrawnOnlyOnceItIsShown) {
     EXPECT_EQ(At(100, 0), Blue);
 }
 
+TEST_F(RendererTest, WhatAFadeToBlackHidesIsPaintedBeforeTheFadeUncoversIt) {
+    // Red all over, and slow to paint: longer than a frame waits for a picture that is new on the screen.
+    WriteSvg(
+        "slow", "",
+        R"svg(<filter id="red" x="0" y="0" width="1" height="1"><feTurbulence baseFrequency="0.9" numOctaves="10"/>)svg"
+        R"svg(<feColorMatrix values="0 0 0 0 1  0 0 0 0 0  0 0 0 0 0  0 0 0 0 1"/></filter>)svg"
+        R"svg(<rect width="100" height="100" filter="url(#red)"/>)svg");
+    const auto root = Make(R"(<Object inset="0"><Image name="Slow" sprite="slow" inset="0"/>)"
+                           R"(<Image name="Veil" inset="0" solid="true" color="black"/></Object>)");
+    window.Present(Canvas::DrawScene());
+    shot = window.Pixels();
+    EXPECT_EQ(Count(Black), shot.width * shot.height);
+
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    root->At("Veil")->SetActive(false);
+    EXPECT_TRUE(window.Present(Canvas::DrawScene()));
+    shot = window.Pixels();
+    EXPECT_EQ(Count(Red), shot.width * shot.height);
+}
+
 TEST_F(RendererTest, OnlyThePartsThatChangedAreShownAgain) {
     const auto image = Make(R"(<Image sprite="disc" size="40 40"/>)");
     Shoot();  // Waits for the art, however busy the machine: what follows draws again only what moved.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/drawing/Canvas.h"
 #include "rules/battle/BattleWarp.h"
 #include "ui/battle/BattleUIManager.h"
 #include "ui/battle/fight/BattleCard.h"
@@ -52,6 +53,8 @@ void BattleManager::OnCreated() {
     const Fighter& speaker = FighterAt(randomNum);
     Spriter::LoadSwordImage(_duiZhangAudio->At("Sword"), Pose::Fight, speaker.codeName);
     _duiZhangAudio->At<Text>("Scroll/Name")->text = speaker.name;
+    // The screen is still black: the speaker who comes in first is painted before the fade uncovers the fight.
+    Engine::Canvas::Prefetch(*_duiZhangAudio->object);
 }
 
 void BattleManager::ShowScenery() {

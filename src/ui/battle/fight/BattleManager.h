@@ -12,6 +12,7 @@ namespace Battle {
 class BattleWarp;
 }
 class BattleCard;
+class FighttingPingJi;
 class GetNewCard;
 class PlayDaShaYi;
 class StageSide;
@@ -86,6 +87,8 @@ private:
     void PlayParticle(Ref<Particles> particles) { particles->Play(); }
 
     // BattleManagerEnding.cpp.
+    /// Makes the grade's stamp, hidden, once the last blow has landed, and has its art painted.
+    void PrepareStamp();
     /// The server has confirmed the grade (PingJi).
     void Pingji(BATTLE_RANK rank, const RewardList& dropItem);
     void ShowResultPanel(const RewardList& dropItem);
@@ -145,5 +148,6 @@ private:
 
     BATTLE_RANK _battleRank = BATTLE_RANK::RANK_FAIL;
     Ref<Object> GradePanel;
+    Ref<FighttingPingJi> preparedStamp;
     Ref<GetNewCard> GetNewCardView;
 };

@@ -31,6 +31,15 @@ void BattleManager::Result(BATTLE_RANK rank) {
     Game::Server().BattleFight(run.node, rank);
 }
 
+void BattleManager::PrepareStamp() {
+    const auto rank = Record.Outcome();
+    if (!rank || preparedStamp) {
+        return;
+    }
+    preparedStamp = PrefabResource::LoadHidden("Grade", object->Parent())->At<FighttingPingJi>(".");
+    preparedStamp->PrefetchResult(*rank);
+}
+
 void BattleManager::Pingji(BATTLE_RANK rank, const RewardList& dropItem) {
     for (const auto* side : {&swords, &enemies}) {
         for (const Fighter& fighter : *side) {
@@ -41,7 +50,9 @@ void BattleManager::Pingji(BATTLE_RANK rank, const RewardList& dropItem) {
     BattleUIManager::Current()->PlayMusic({});
 
     _battleRank = rank;
-    const auto stamp = PrefabResource::Load<FighttingPingJi>("Grade", object->Parent());
+    const Ref<FighttingPingJi> stamp =
+        preparedStamp ? preparedStamp : PrefabResource::Load<FighttingPingJi>("Grade", object->Parent());
+    stamp->SetActive(true);
     stamp->ResultPingJi(rank);
     GradePanel = stamp->object;
     After(StampSeconds, [this, dropItem] { ShowResultPanel(dropItem); });

@@ -54,6 +54,8 @@ Sequence BattleManager::Opening() {
     Sound::PlayEffect(BattleStartAudio);
     ShowRows();
     PrefetchNextAttack();
+    // The tags of who strikes whom come with the first attack.
+    Engine::Canvas::Prefetch(*At("Versus"));
     co_await Seconds(RowsEnter);
 
     Analytics::BeginLevel(LevelName());
@@ -201,6 +203,10 @@ Sequence BattleManager::Blow(int who, int amount, bool critical) {
     Fighter& target = FighterAt(who);
     target.health.now -= amount;
     target.card->BeiDaAnimation(target.health, amount, critical, who != ToIndex);
+    if (!Record.NextAttack()) {
+        // The last blow has landed, with all of its art: the stamp is what comes next.
+        PrepareStamp();
+    }
     if (who == ToIndex && target.health.IsGone()) {
         SideOf(who).Fall();
     }

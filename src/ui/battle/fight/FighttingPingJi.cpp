@@ -1,15 +1,38 @@
 #include "ui/battle/fight/FighttingPingJi.h"
 
+#include "engine/drawing/Canvas.h"
 #include "ui/toolkit/Sound.h"
 
 TEMPLATE_BEHAVIOUR(FighttingPingJi, Behaviour, BattleEndAudioClip, EndAudio, Jibie, image);
 
-void FighttingPingJi::ResultPingJi(BATTLE_RANK rank) {
-    const bool won = IsWin(rank);
-    if (won) {
+namespace {
+
+/// A rehearsal poses the stamp this often: its sizes change little in between.
+constexpr float RehearsalStep = 0.05f;
+
+}  // namespace
+
+std::string FighttingPingJi::Prepare(BATTLE_RANK rank) {
+    if (IsWin(rank)) {
         Jibie->sprite = image.at(static_cast<size_t>(rank));
+        return "Grade_ShengLi";
     }
-    Get<Animator>()->Play(won ? "Grade_ShengLi" : "Grade_ShiBai");
-    EndAudio->clip = BattleEndAudioClip[won ? 0 : 1];
+    return "Grade_ShiBai";
+}
+
+void FighttingPingJi::ResultPingJi(BATTLE_RANK rank) {
+    Get<Animator>()->Play(Prepare(rank));
+    EndAudio->clip = BattleEndAudioClip[IsWin(rank) ? 0 : 1];
     Sound::PlayEffect(EndAudio);
+}
+
+void FighttingPingJi::PrefetchResult(BATTLE_RANK rank) {
+    const std::string state = Prepare(rank);
+    const Ref<Object> shown = At(IsWin(rank) ? "Victory" : "Defeat");
+    Get<Animator>()->Rehearse(state, RehearsalStep, [&] {
+        Engine::Canvas::Prefetch(*shown);
+        if (IsWin(rank)) {
+            Engine::Canvas::Prefetch(*Jibie->object->Parent());
+        }
+    });
 }

@@ -9,9 +9,14 @@
 class FighttingPingJi : public Behaviour {
 public:
     void ResultPingJi(BATTLE_RANK rank);
+    /// Has the art of the stamp made ready at every size that its animation for that grade will show, while hidden.
+    void PrefetchResult(BATTLE_RANK rank);
 
 private:
     friend Engine::TemplateAccess<FighttingPingJi>;
+
+    /// Shows the grade's picture, and answers the animation's state.
+    std::string Prepare(BATTLE_RANK rank);
 
     /// Victory, then defeat.
     std::array<AudioClip, 2> BattleEndAudioClip;
