@@ -89,6 +89,17 @@ TEST_F(Widgets, AGridIsLaidOutBeforeEndOfFrameWaits) {
     EXPECT_THAT(seen, IsAt(-110, 110));
 }
 
+TEST_F(Widgets, ARowDeepInTheTreeFitsItsShownChildrenAtTheirOwnSizes) {
+    const auto root = Make(R"(<Object size="400 300"><Object name="Box" size="300 200">
+        <HorizontalLayout name="Row" size="0 100" fitWidth="true" spacing="10" padding="5">
+          <Object name="A" size="40 30"/><Object active="false" size="500 500"/><Object name="B" size="60 50"/>
+        </HorizontalLayout></Object></Object>)");
+    Frames();
+    EXPECT_THAT(root->At("Box/Row")->Size(), IsAt(120, 100));
+    EXPECT_THAT(root->At("Box/Row/A")->WorldPosition(), IsAt(-35, 30));
+    EXPECT_THAT(root->At("Box/Row/B")->WorldPosition(), IsAt(25, 20));
+}
+
 TEST_F(Widgets, ValueControlsNotifyUnlessToldNotTo) {
     const auto root = Make(R"x(<Probe name="P"><Behaviour type="ToggleGroup"/>
         <Toggle name="A" size="50" group=".." isOn="true" onValueChanged="Probe.Note"/>
