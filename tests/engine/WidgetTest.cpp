@@ -148,6 +148,32 @@ TEST_F(Widgets, TextIsEditedAndColouredByCharacter) {
     EXPECT_EQ(block.spans, (std::vector<TextBlock::Span>{{3, 6, Colors::Red}}));
 }
 
+TEST_F(Widgets, AShownTextReadsAnewWhenItsTextMarkupOrDirectionChanges) {
+    const auto text = Make(R"(<Text size="300 300"/>)")->Get<Text>();
+    const std::string marked = "甲<color=#FF0000>乙</color>";
+    struct Step {
+        std::string text;
+        bool markup;
+        bool vertical;
+        std::string shown;
+        std::vector<TextBlock::Span> spans;
+    };
+    for (const Step& step : {
+             Step{marked, true, false, "甲乙", {{3, 6, Colors::Red}}},
+             Step{marked, false, false, marked, {}},
+             Step{marked, true, true, "甲\n乙", {{3, 7, Colors::Red}}},
+             Step{"丙丁", true, true, "丙\n丁", {}},
+             Step{"丙丁", true, false, "丙丁", {}},
+         }) {
+        text->text = step.text;
+        text->markup = step.markup;
+        text->vertical = step.vertical;
+        const TextBlock block = std::get<TextDraw>(Canvas::DrawScene().at(0).what).block;
+        EXPECT_EQ(block.text, step.shown) << step.text << " markup " << step.markup << " vertical " << step.vertical;
+        EXPECT_EQ(block.spans, step.spans) << step.text << " markup " << step.markup << " vertical " << step.vertical;
+    }
+}
+
 TEST(Utf8, AShortenedTextKeepsWholeCharactersAndSaysThatItWasCut) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"", ""}, {"匣中鸣", "匣中鸣"}, {"匣中鸣剑", "匣中…"}, {"ab\xE5\x8C", "ab\xE5\x8C"}, {"abc\xE5\x8C", "ab…"},
