@@ -89,15 +89,19 @@ TEST_F(Widgets, AGridIsLaidOutBeforeEndOfFrameWaits) {
     EXPECT_THAT(seen, IsAt(-110, 110));
 }
 
-TEST_F(Widgets, ARowDeepInTheTreeFitsItsShownChildrenAtTheirOwnSizes) {
+TEST_F(Widgets, RowsAndColumnsDeepInTheTreeSizeTheirShownChildrenWithinThemselves) {
     const auto root = Make(R"(<Object size="400 300"><Object name="Box" size="300 200">
         <HorizontalLayout name="Row" size="0 100" fitWidth="true" spacing="10" padding="5">
           <Object name="A" size="40 30"/><Object active="false" size="500 500"/><Object name="B" size="60 50"/>
-        </HorizontalLayout></Object></Object>)");
+        </HorizontalLayout>
+        <VerticalLayout name="Column" size="200 300"><Object name="C" inset="10"/></VerticalLayout></Object></Object>)");
     Frames();
     EXPECT_THAT(root->At("Box/Row")->Size(), IsAt(120, 100));
     EXPECT_THAT(root->At("Box/Row/A")->WorldPosition(), IsAt(-35, 30));
     EXPECT_THAT(root->At("Box/Row/B")->WorldPosition(), IsAt(25, 20));
+    // A child that stretches takes its size from the column, not from the column's parent.
+    EXPECT_THAT(root->At("Box/Column/C")->Size(), IsAt(180, 280));
+    EXPECT_THAT(root->At("Box/Column/C")->WorldPosition(), IsAt(-10, 10));
 }
 
 TEST_F(Widgets, ValueControlsNotifyUnlessToldNotTo) {
