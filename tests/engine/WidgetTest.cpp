@@ -89,6 +89,21 @@ TEST_F(Widgets, AGridIsLaidOutBeforeEndOfFrameWaits) {
     EXPECT_THAT(seen, IsAt(-110, 110));
 }
 
+TEST_F(Widgets, RowsAndColumnsDeepInTheTreeSizeTheirShownChildrenWithinThemselves) {
+    const auto root = Make(R"(<Object size="400 300"><Object name="Box" size="300 200">
+        <HorizontalLayout name="Row" size="0 100" fitWidth="true" spacing="10" padding="5">
+          <Object name="A" size="40 30"/><Object active="false" size="500 500"/><Object name="B" size="60 50"/>
+        </HorizontalLayout>
+        <VerticalLayout name="Column" size="200 300"><Object name="C" inset="10"/></VerticalLayout></Object></Object>)");
+    Frames();
+    EXPECT_THAT(root->At("Box/Row")->Size(), IsAt(120, 100));
+    EXPECT_THAT(root->At("Box/Row/A")->WorldPosition(), IsAt(-35, 30));
+    EXPECT_THAT(root->At("Box/Row/B")->WorldPosition(), IsAt(25, 20));
+    // A child that stretches takes its size from the column, not from the column's parent.
+    EXPECT_THAT(root->At("Box/Column/C")->Size(), IsAt(180, 280));
+    EXPECT_THAT(root->At("Box/Column/C")->WorldPosition(), IsAt(-10, 10));
+}
+
 TEST_F(Widgets, ValueControlsNotifyUnlessToldNotTo) {
     const auto root = Make(R"x(<Probe name="P"><Behaviour type="ToggleGroup"/>
         <Toggle name="A" size="50" group=".." isOn="true" onValueChanged="Probe.Note"/>
@@ -135,6 +150,32 @@ TEST_F(Widgets, TextIsEditedAndColouredByCharacter) {
     const TextBlock block = std::get<TextDraw>(Canvas::DrawScene().at(0).what).block;
     EXPECT_EQ(block.text, "甲乙<丙>");
     EXPECT_EQ(block.spans, (std::vector<TextBlock::Span>{{3, 6, Colors::Red}}));
+}
+
+TEST_F(Widgets, AShownTextReadsAnewWhenItsTextMarkupOrDirectionChanges) {
+    const auto text = Make(R"(<Text size="300 300"/>)")->Get<Text>();
+    const std::string marked = "甲<color=#FF0000>乙</color>";
+    struct Step {
+        std::string text;
+        bool markup;
+        bool vertical;
+        std::string shown;
+        std::vector<TextBlock::Span> spans;
+    };
+    for (const Step& step : {
+             Step{marked, true, false, "甲乙", {{3, 6, Colors::Red}}},
+             Step{marked, false, false, marked, {}},
+             Step{marked, true, true, "甲\n乙", {{3, 7, Colors::Red}}},
+             Step{"丙丁", true, true, "丙\n丁", {}},
+             Step{"丙丁", true, false, "丙丁", {}},
+         }) {
+        text->text = step.text;
+        text->markup = step.markup;
+        text->vertical = step.vertical;
+        const TextBlock block = std::get<TextDraw>(Canvas::DrawScene().at(0).what).block;
+        EXPECT_EQ(block.text, step.shown) << step.text << " markup " << step.markup << " vertical " << step.vertical;
+        EXPECT_EQ(block.spans, step.spans) << step.text << " markup " << step.markup << " vertical " << step.vertical;
+    }
 }
 
 TEST(Utf8, AShortenedTextKeepsWholeCharactersAndSaysThatItWasCut) {

@@ -33,8 +33,12 @@ Vec2 Object::AnchorPoint(const Rect& parentRect) const {
 }
 
 Rect Object::RectWithin(const Rect& parentRect) const {
-    const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
+    const Vec2 size = SizeWithin(parentRect);
     return {-size * pivot, size - size * pivot};
+}
+
+Vec2 Object::SizeWithin(const Rect& parentRect) const {
+    return parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
 }
 
 Transform Object::TransformWithin(const Rect& parentRect) const {
@@ -47,7 +51,7 @@ Transform Object::WorldTransform() const {
 }
 
 Vec2 Object::Size() const {
-    return ParentRect().Size() * (anchorMax - anchorMin) + sizeDelta;
+    return SizeWithin(ParentRect());
 }
 
 void Object::SetSize(Vec2 size) {

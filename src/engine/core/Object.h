@@ -63,6 +63,7 @@ public:
     Transform WorldTransform() const;
     /// The same for a walk down the tree, which knows the parent's rectangle already.
     Rect RectWithin(const Rect& parentRect) const;
+    Vec2 SizeWithin(const Rect& parentRect) const;
     Transform TransformWithin(const Rect& parentRect) const;
 
     bool ActiveSelf() const { return activeSelf; }

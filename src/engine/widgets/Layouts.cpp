@@ -33,15 +33,20 @@ void Layout::PlaceChild(Object& child, Vec2 topLeft, Vec2 size) {
 void Layout::ArrangeInLine(float Vec2::*axis, float spacing) {
     const auto across = axis == &Vec2::x ? &Vec2::y : &Vec2::x;
     const std::vector<Object*> children = ActiveChildren();
+    // Each child's size is measured against the object's rectangle, found once rather than up the tree for each.
+    Rect inside = object->LocalRect();
     Vec2 block;
     for (const Object* child : children) {
-        block.*axis += child->Size().*axis + (child == children.front() ? 0 : spacing);
-        block.*across = std::max(block.*across, child->Size().*across);
+        const Vec2 size = child->SizeWithin(inside);
+        block.*axis += size.*axis + (child == children.front() ? 0 : spacing);
+        block.*across = std::max(block.*across, size.*across);
     }
     const Vec2 corner = PlaceBlock(block);
+    // Fitting may have resized the object, and with it any child that stretches.
+    inside = object->LocalRect();
     float along = 0;
     for (Object* child : children) {
-        const Vec2 size = child->Size();
+        const Vec2 size = child->SizeWithin(inside);
         Vec2 offset = (block - size) * Vec2{Fraction(align), Fraction(valign)};
         offset.*axis = along;
         PlaceChild(*child, corner + offset * Vec2{1, -1}, size);

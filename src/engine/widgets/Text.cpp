@@ -94,6 +94,17 @@ TextBlock Text::Block(std::string_view source, float width) const {
                     .bottomColor = bottomColor,
                     .outline = outline,
                     .outlineColor = outlineColor};
+    const Reading& parsed = Read(source);
+    block.text = parsed.text;
+    block.spans = parsed.spans;
+    return block;
+}
+
+const Text::Reading& Text::Read(std::string_view source) const {
+    if (hasReading && reading.source == source && reading.markup == markup && reading.vertical == vertical) {
+        return reading;
+    }
+    TextBlock block;
     const std::string valid = Utf8::Encode(Utf8::Decode(source));
     MarkupReader reader(block);
     for (std::string_view rest = valid; !rest.empty();) {
@@ -107,7 +118,9 @@ TextBlock Text::Block(std::string_view source, float width) const {
         reader.Append(rest.front());
         rest.remove_prefix(1);
     }
-    return block;
+    reading = {std::string(source), markup, vertical, std::move(block.text), std::move(block.spans)};
+    hasReading = true;
+    return reading;
 }
 
 Vec2 Text::PreferredSize() const {

@@ -40,8 +40,22 @@ public:
     void Draw(Canvas& canvas, const DrawState& state) const override;
 
 private:
+    /// A text as it reads: without its markup, with the spans that this leaves.
+    struct Reading {
+        std::string source;
+        bool markup = false;
+        bool vertical = false;
+        std::string text;
+        std::vector<TextBlock::Span> spans;
+    };
+
     void OnLayout() override;
     TextBlock Block(std::string_view source, float width) const;
+    /// Most texts stay as they are for many frames: the last one read is read again only once it changes.
+    const Reading& Read(std::string_view source) const;
+
+    mutable Reading reading;
+    mutable bool hasReading = false;
 };
 
 /// Reads "#RRGGBB" or "#RRGGBBAA"; none for anything else.
