@@ -22,6 +22,8 @@ constexpr float LargestExactRaster = 5;
 constexpr float LargestPassingRaster = 1.5f;
 /// Letting go of this much art leaves holes in the heap worth giving back.
 constexpr float ReclaimAfter = 1;
+/// Pictures being painted side by side, each with its own scratch surfaces: more at once would only raise the peak.
+constexpr float PaintedAtOnce = 2;
 
 Rect CentreOf(const Sprite& sprite, Vec2 extent) {
     const Insets& slice = sprite->slice;
@@ -68,6 +70,7 @@ Vec2 WholePixels(Vec2 extent) {
 void ArtCache::BeginFrame(FrameKind kind, Vec2 screenSize) {
     frameKind = kind;
     screenPixels = screenSize.x * screenSize.y;
+    workers.Limit(PaintedAtOnce * screenPixels);
     settled = true;
 }
 
