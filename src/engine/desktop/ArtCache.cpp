@@ -1,6 +1,7 @@
 #include "engine/desktop/ArtCache.h"
 
 #include "engine/desktop/Pictures.h"
+#include "engine/desktop/Reclaimer.h"
 #include "engine/services/Log.h"
 
 namespace Engine::Desktop {
@@ -19,6 +20,10 @@ constexpr int TextLifeInFrames = 180;
 constexpr float Budget = 7;
 constexpr float LargestExactRaster = 5;
 constexpr float LargestPassingRaster = 1.5f;
+/// Letting go of this much art leaves holes in the heap worth giving back.
+constexpr float ReclaimAfter = 1;
+/// Pictures being painted side by side, each with its own scratch surfaces: more at once would only raise the peak.
+constexpr float PaintedAtOnce = 2;
 
 Rect CentreOf(const Sprite& sprite, Vec2 extent) {
     const Insets& slice = sprite->slice;
@@ -31,13 +36,19 @@ Rect CentreOf(const Sprite& sprite, Vec2 extent) {
     return centre;
 }
 
+/// Returns the pixels that it let go of.
 template <class Artworks>
-void DropUnusedSince(Artworks& artworks, int64_t frame) {
+float DropUnusedSince(Artworks& artworks, int64_t frame) {
+    float dropped = 0;
     for (auto& [key, artwork] : artworks) {
-        artwork.rasters.remove_if(
-            [frame](const Raster& raster) { return raster.lastUsed < frame && !raster.pending.valid(); });
+        artwork.rasters.remove_if([frame, &dropped](const Raster& raster) {
+            const bool unused = raster.lastUsed < frame && !raster.pending.valid();
+            dropped += unused ? raster.Pixels() : 0;
+            return unused;
+        });
     }
     std::erase_if(artworks, [](const auto& entry) { return entry.second.rasters.empty(); });
+    return dropped;
 }
 
 template <class Artworks>
@@ -59,6 +70,7 @@ Vec2 WholePixels(Vec2 extent) {
 void ArtCache::BeginFrame(FrameKind kind, Vec2 screenSize) {
     frameKind = kind;
     screenPixels = screenSize.x * screenSize.y;
+    workers.Limit(PaintedAtOnce * screenPixels);
     settled = true;
 }
 
@@ -198,8 +210,12 @@ void ArtCache::Evict() {
         }
         oldestKept = lastUse;
     }
-    DropUnusedSince(pictures, oldestKept);
-    DropUnusedSince(texts, std::max(oldestKept, frame - TextLifeInFrames));
+    droppedPixels += DropUnusedSince(pictures, oldestKept);
+    droppedPixels += DropUnusedSince(texts, std::max(oldestKept, frame - TextLifeInFrames));
+    if (droppedPixels >= ReclaimAfter * screenPixels) {
+        droppedPixels = 0;
+        Reclaimer::Shared().Ask();
+    }
 }
 
 }  // namespace Engine::Desktop

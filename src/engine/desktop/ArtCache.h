@@ -80,6 +80,8 @@ private:
     FrameKind frameKind = FrameKind::Live;
     int64_t frame = 1;
     float screenPixels = 1;
+    /// Since memory was last given back.
+    float droppedPixels = 0;
     bool settled = true;
 };
 

@@ -16,13 +16,25 @@ std::future<Bitmap> Workers::Add(float cost, std::function<Bitmap()> job) {
     return jobs.emplace(cost, std::move(job))->second.get_future();
 }
 
+void Workers::Limit(float pixels) {
+    const std::lock_guard lock(mutex);
+    if (pixels > limit) {
+        wake.notify_all();
+    }
+    limit = pixels;
+}
+
 void Workers::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (wake.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
+    const auto fits = [this] { return !jobs.empty() && (running == 0 || running + jobs.begin()->first <= limit); };
+    while (wake.wait(lock, stop, fits) && !stop.stop_requested()) {
         const auto job = jobs.extract(jobs.begin());
+        running += job.key();
         lock.unlock();
         job.mapped()();
         lock.lock();
+        running -= job.key();
+        wake.notify_all();
     }
 }
 
