@@ -260,6 +260,19 @@ TEST_F(Widgets, AnAnimatorFollowsParametersSpeedAndEvents) {
     EXPECT_EQ(animator->CurrentState(), "Rest");
 }
 
+TEST_F(Widgets, ARehearsalPosesEveryStepAndRefusesAStepThatGoesNowhere) {
+    const auto root = Make(R"x(<Probe><Behaviour type="Animator">
+        <State name="Open"><Track x="0:0 1:60"/></State></Behaviour></Probe>)x");
+    const auto animator = root->Get<Animator>();
+    std::vector<float> poses;
+    animator->Rehearse("Open", 0.4f, [&] { poses.push_back(root->anchoredPosition.x); });
+    EXPECT_THAT(poses, testing::ElementsAre(0, testing::FloatNear(24, 0.01f), testing::FloatNear(48, 0.01f), 60));
+    EXPECT_EQ(root->anchoredPosition.x, 0);
+    for (const float step : {0.f, -0.05f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_THROW(animator->Rehearse("Open", step, [] {}), std::invalid_argument) << step;
+    }
+}
+
 TEST_F(Widgets, ParticlesOutliveTheirEmitterAndThenThePictureIsStill) {
     WriteAsset("Dot.svg", R"(<svg width="8" height="8"/>)");
     const auto emitter = Make(R"(<Particles sprite="Dot" rate="10" loop="true" life="1" fade="0"/>)")->Get<Particles>();

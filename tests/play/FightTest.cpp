@@ -189,6 +189,30 @@ TEST_F(FightTest, TheGradeStampIsPaintedAheadAtTheSizesItsAnimationShows) {
     EXPECT_GT(widthOf("Kit/medallion"), 0);
 }
 
+TEST_F(FightTest, TheResultScreenIsPaintedAheadWhileTheGradeShows) {
+    auto backend = std::make_unique<AheadBackend>(Engine::Backend::Current().ScreenSize());
+    const AheadBackend& painted = *backend;
+    Engine::Backend::Install(std::move(backend));
+    Fight(HardNode, Strong);
+    PlayUntil("Content/Grade");
+    while (IsShown("Content/Grade")) {
+        Frames();
+    }
+    // The screen goes black from here: what the result shows must be on its way already.
+    const std::set<std::string> ahead = painted.ahead;
+    PlayUntil("Content/Result");
+    std::set<std::string> shown;
+    for (const Ref<Image>& image : At("Content/Result")->GetAllBelow<Image>()) {
+        if (image->sprite) {
+            shown.insert(image->sprite->path);
+        }
+    }
+    ASSERT_THAT(shown, testing::Contains(testing::HasSubstr("smallbust_stand")));
+    std::set<std::string> late;
+    std::ranges::set_difference(shown, ahead, std::inserter(late, late.end()));
+    EXPECT_THAT(late, testing::IsEmpty());
+}
+
 TEST_F(FightTest, ADefeatOffersOnlyTheWayHome) {
     Fight(HardNode, Weak);
     bool woundedMoment = false;

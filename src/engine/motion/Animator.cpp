@@ -1,5 +1,7 @@
 #include "engine/motion/Animator.h"
 
+#include <fmt/format.h>
+
 #include "engine/motion/Animation.h"
 #include "engine/templates/Registry.h"
 
@@ -21,6 +23,10 @@ void Animator::Play(const std::string& state) {
 void Animator::Rehearse(const std::string& name, float step, const std::function<void()>& look) {
     if (!animation) {
         ThrowBadValue(name, "a state of the animator");
+    }
+    // A step that does not move time on would never reach the end.
+    if (!(step > 0)) {
+        throw std::invalid_argument(fmt::format("A rehearsal of {} needs a step above 0, not {}", name, step));
     }
     const AnimationState& state = animation->State(name);
     const auto poseAt = [&](float time) {

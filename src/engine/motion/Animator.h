@@ -20,7 +20,8 @@ public:
     /// From its beginning. Throws for an unknown state.
     void Play(const std::string& state);
     /// Poses the objects as the state shows them, from its beginning to its end at every `step` seconds, shown or
-    /// hidden, and calls `look` at each; then leaves them as it begins. Its events do not happen.
+    /// hidden, and calls `look` at each; then leaves them as it begins. Its events do not happen. Throws for a step
+    /// that is not above 0.
     void Rehearse(const std::string& state, float step, const std::function<void()>& look);
     /// Empty when there is none.
     std::string_view CurrentState() const;

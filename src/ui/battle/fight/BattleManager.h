@@ -13,6 +13,7 @@ class BattleWarp;
 }
 class BattleCard;
 class FighttingPingJi;
+class FighttingResult;
 class GetNewCard;
 class PlayDaShaYi;
 class StageSide;
@@ -91,6 +92,9 @@ private:
     void PrepareStamp();
     /// The server has confirmed the grade (PingJi).
     void Pingji(BATTLE_RANK rank, const RewardList& dropItem);
+    /// Makes the result screen, hidden, while the grade is shown, and has its art painted.
+    Sequence PrepareResultSoon();
+    void PrepareResult();
     void ShowResultPanel(const RewardList& dropItem);
     void Reveal(uint32_t swordId);
     void OnClickDialog();
@@ -149,5 +153,6 @@ private:
     BATTLE_RANK _battleRank = BATTLE_RANK::RANK_FAIL;
     Ref<Object> GradePanel;
     Ref<FighttingPingJi> preparedStamp;
+    Ref<FighttingResult> preparedResult;
     Ref<GetNewCard> GetNewCardView;
 };

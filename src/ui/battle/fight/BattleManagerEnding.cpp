@@ -11,6 +11,8 @@
 namespace {
 
 constexpr double StampSeconds = 1.5;
+/// Well within the time after which the painted art that no frame uses may be dropped.
+constexpr double PrefetchAgainSeconds = 0.1;
 
 }  // namespace
 
@@ -57,6 +59,32 @@ void BattleManager::Pingji(BATTLE_RANK rank, const RewardList& dropItem) {
     GradePanel = stamp->object;
     After(StampSeconds, [this, dropItem] { ShowResultPanel(dropItem); });
     Analytics::SetPlayerLevel(Game::Player()->Level);
+    Start(PrepareResultSoon());
+}
+
+Sequence BattleManager::PrepareResultSoon() {
+    // The records of the fight arrive right after its grade.
+    co_await NextFrame();
+    PrepareResult();
+    // Art that nothing draws is soon let go of: until the screen is shown, it is asked for again.
+    while (true) {
+        co_await Seconds(PrefetchAgainSeconds);
+        preparedResult->PrefetchArt();
+    }
+}
+
+void BattleManager::PrepareResult() {
+    if (preparedResult) {
+        return;
+    }
+    std::vector<FighttingResult::Fought> fought;
+    fought.reserve(swords.size());
+    for (const Fighter& sword : swords) {
+        fought.push_back({Experience::Of(*sword.record), sword.health.max});
+    }
+    preparedResult = PrefabResource::LoadHidden("Result", object->Parent())->At<FighttingResult>(".");
+    preparedResult->Result(_battleRank, fought, playerBefore);
+    preparedResult->PrefetchArt();
 }
 
 void BattleManager::ShowResultPanel(const RewardList& dropItem) {
@@ -83,13 +111,11 @@ void BattleManager::OnClickDialog() {
 }
 
 void BattleManager::FadeToResult() {
+    PrepareResult();
     BattleUIManager::Current()->imageFadeMask->Fade(WhileAlive([this] {
-        std::vector<FighttingResult::Fought> fought;
-        fought.reserve(swords.size());
-        for (const Fighter& sword : swords) {
-            fought.push_back({Experience::Of(*sword.record), sword.health.max});
-        }
-        PrefabResource::Load<FighttingResult>("Result", object->Parent())->Result(_battleRank, fought, playerBefore);
+        // Above whatever was opened while it waited.
+        preparedResult->object->BringToFront();
+        preparedResult->SetActive(true);
         BattleUIManager::Current()->ResumeSceneMusic();
         SetActive(false);
     }));

@@ -30,10 +30,15 @@ void CardsData::Show(const CARD_DATA& sword, Experience before, Health health, b
             fmt::format("<color=#FFFF00>{}</color>/{}", sword.CurExecu, CARD_DATA::FullExecu));
     At<Slider>("Sword/EXPSlider")->SetValue(ExpShare(sword.CurExp, SwordUpExp(sword.Level)));
 
-    if (const uint32_t gain = before.GainUpTo(Experience::Of(sword), SwordUpExp); gain > 0) {
+    gain = before.GainUpTo(Experience::Of(sword), SwordUpExp);
+    risen = before.level < sword.Level;
+}
+
+void CardsData::OnFirstFrame() {
+    if (gain > 0) {
         Start(CountExp(gain));
     }
-    if (before.level < sword.Level) {
+    if (risen) {
         After(LevelUpDelay, [this] { ShowLevelUp(); });
     }
 }

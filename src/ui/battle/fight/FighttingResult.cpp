@@ -1,5 +1,7 @@
 #include "ui/battle/fight/FighttingResult.h"
 
+#include "engine/drawing/Canvas.h"
+
 #include "ui/battle/BattleUIManager.h"
 #include "ui/battle/fight/CardsData.h"
 #include "ui/battle/map/MapPointLogic.h"
@@ -13,6 +15,8 @@ TEMPLATE_BEHAVIOUR(FighttingResult, ZarnBehaviour, _playerExpSlider, _playerExpT
 namespace {
 
 constexpr Vec2 DefeatSize{268, 200};
+/// A rehearsal poses the entrance this often: its sizes change little in between.
+constexpr float RehearsalStep = 0.05f;
 
 uint32_t PlayerUpExp(uint16_t level) {
     return Game::Content().GetAvatarLevelConfig(level).UpExp;
@@ -51,9 +55,8 @@ void FighttingResult::ShowPlayer(Experience before) {
     const uint32_t gain = upExp == 0 ? 0 : before.GainUpTo(Experience::Of(*player), PlayerUpExp);
     _playerExpSlider->SetValue(ExpShare(player->CurExp, upExp));
     _playerExpText->SetActive(gain > 0);
-    if (gain > 0) {
-        Start(CountPlayerExp(before, gain));
-    }
+    playerShown = before;
+    playerGain = gain;
 }
 
 Sequence FighttingResult::CountPlayerExp(Experience shown, uint32_t gain) {
@@ -96,7 +99,21 @@ Ref<MapPointLogic> FighttingResult::Walk() const {
     return At<MapPointLogic>("../MapPoints");
 }
 
+void FighttingResult::PrefetchArt() {
+    for (const Ref<Object>& part : object->Children()) {
+        if (part->ActiveSelf()) {
+            Engine::Canvas::Prefetch(*part);
+        }
+    }
+    // The grade comes in larger than it rests.
+    const Ref<Object> grade = _pingJiBg->object;
+    Get<Animator>()->Rehearse("Enter", RehearsalStep, [&] { Engine::Canvas::Prefetch(*grade); });
+}
+
 void FighttingResult::OnFirstFrame() {
+    if (playerGain > 0) {
+        Start(CountPlayerExp(playerShown, playerGain));
+    }
     if (Walk()->CurrentWayPointGroup->GetNextWayPoints(run.node).empty()) {
         OfferOnlyReturn();
     }

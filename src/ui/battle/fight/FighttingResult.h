@@ -21,7 +21,10 @@ public:
     };
 
     /// The records must be those after the fight: the experience shown is their distance from what is given here.
+    /// The screen may still be hidden: the player's count starts once it is shown.
     void Result(BATTLE_RANK rank, const std::vector<Fought>& swords, Experience playerBefore);
+    /// Has the art of the screen as `Result` set it painted, at the sizes its entrance shows, before it is shown.
+    void PrefetchArt();
 
 private:
     friend Engine::TemplateAccess<FighttingResult>;
@@ -50,6 +53,9 @@ private:
     Ref<Object> GoButton;
 
     LevelRun run;
+    /// The player's experience before the fight, and what it gained, counted once the screen is shown.
+    Experience playerShown;
+    uint32_t playerGain = 0;
     /// The sum of the swords' levels after any rise (ShengJiHou).
     int ShengJiHouLevel = 0;
 };
