@@ -204,7 +204,7 @@ void Window::PumpEventsUntil(std::chrono::steady_clock::time_point deadline) {
         if (left <= 0ms) {
             return;
         }
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+        parts->events.Wait(left);
     }
 }
 
