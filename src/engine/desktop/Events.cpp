@@ -1,6 +1,8 @@
 #include "engine/desktop/Events.h"
 
 #include <SDL_clipboard.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include <map>
 
@@ -27,6 +29,29 @@ bool IsPaste(const SDL_Keysym& key) {
 
 Events::Events(SDL_Window* window) : window(window) {
     SDL_StopTextInput();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        display = info.info.x11.display;
+    }
+}
+
+/// SDL's own wait reads the display's socket several times over before and after it sleeps, and that costs more than
+/// the rest of a frame in which nothing changes. The next `Pump` takes in whatever woke the wait.
+void Events::Wait(std::chrono::milliseconds longest) {
+    auto* const x11 = static_cast<Display*>(display);
+    if (!x11) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
+        return;
+    }
+    // Events that SDL or Xlib already hold would not wake the socket.
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
+        XEventsQueued(x11, QueuedAlready) > 0) {
+        return;
+    }
+    XFlush(x11);
+    pollfd socket{.fd = ConnectionNumber(x11), .events = POLLIN, .revents = 0};
+    poll(&socket, 1, static_cast<int>(longest.count()));
 }
 
 bool Events::Pump() {

@@ -2,6 +2,8 @@
 
 #include <SDL_events.h>
 
+#include <chrono>
+
 #include "engine/core/Geometry.h"
 
 namespace Engine::Desktop {
@@ -13,6 +15,8 @@ public:
 
     /// Returns whether the window has to be drawn afresh.
     bool Pump();
+    /// Sleeps until the window has an event to hand over, or for `longest` at most.
+    void Wait(std::chrono::milliseconds longest);
 
 private:
     void Dispatch(const SDL_Event& event);
@@ -27,6 +31,8 @@ private:
     Vec2 OnCanvas(int x, int y) const;
 
     SDL_Window* window;
+    /// The display's connection, where the window is on one: its socket is watched directly.
+    void* display = nullptr;
     bool paused = false;
     bool composing = false;
 };

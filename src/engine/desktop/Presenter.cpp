@@ -1,6 +1,7 @@
 #include "engine/desktop/Presenter.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 #include "engine/desktop/Damage.h"
 
@@ -32,6 +33,39 @@ Presenter::Presenter(SDL_Window* window, SDL_Renderer* renderer) : renderer(rend
     copyPart = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     display = info.info.x11.display;
     drawable = info.info.x11.window;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(info.info.x11.display, drawable, &attributes) && attributes.visual &&
+        (attributes.depth == 24 || attributes.depth == 32) && attributes.visual->red_mask == 0xFF0000 &&
+        attributes.visual->green_mask == 0xFF00 && attributes.visual->blue_mask == 0xFF &&
+        ImageByteOrder(info.info.x11.display) == LSBFirst) {
+        visual = attributes.visual;
+        depth = attributes.depth;
+        gc = XCreateGC(info.info.x11.display, drawable, 0, nullptr);
+    }
+}
+
+Presenter::~Presenter() {
+    if (gc) {
+        XFreeGC(static_cast<Display*>(display), static_cast<GC>(gc));
+    }
+}
+
+void Presenter::Put(const SDL_Rect& place, const uint32_t* pixels) {
+    auto* const x11 = static_cast<Display*>(display);
+    XImage* image = XCreateImage(x11, static_cast<Visual*>(visual), depth, ZPixmap, 0,
+                                 reinterpret_cast<char*>(const_cast<uint32_t*>(pixels)), place.w, place.h, 32,
+                                 place.w * static_cast<int>(sizeof(uint32_t)));
+    if (!image) {
+        return;
+    }
+    XPutImage(x11, drawable, static_cast<GC>(gc), image, 0, 0, place.x, place.y, place.w, place.h);
+    // The pixels are not the image's to free.
+    image->data = nullptr;
+    XDestroyImage(image);
+}
+
+void Presenter::Flush() {
+    XFlush(static_cast<Display*>(display));
 }
 
 void Presenter::Show(const std::vector<Rect>& changed) {

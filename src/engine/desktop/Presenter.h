@@ -12,9 +12,18 @@ namespace Engine::Desktop {
 class Presenter {
 public:
     Presenter(SDL_Window* window, SDL_Renderer* renderer);
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
 
     /// `changed` is in the window's pixels, from its upper left; empty for the whole window.
     void Show(const std::vector<Rect>& changed);
+    /// Whether it can put pixels in the window past the drawing.
+    bool PutsPixels() const { return gc != nullptr; }
+    /// Puts pixels of 0xAARRGGBB, in rows from the upper left, in that place of the window; the alpha is not used.
+    void Put(const SDL_Rect& place, const uint32_t* pixels);
+    /// Sends what was put.
+    void Flush();
 
 private:
     using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
@@ -23,6 +32,10 @@ private:
     void* display = nullptr;
     unsigned long drawable = 0;
     CopyPart copyPart = nullptr;
+    /// For putting pixels: null where the window's pixels are not laid out as 0xAARRGGBB.
+    void* gc = nullptr;
+    void* visual = nullptr;
+    int depth = 0;
 };
 
 }  // namespace Engine::Desktop

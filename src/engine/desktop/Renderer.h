@@ -25,6 +25,19 @@ public:
     /// Asks for the art of the list's pictures with the next frame, without drawing them or waiting for them.
     void Prefetch(DrawList list);
 
+    /// Pixels of the window, in rows from its upper left.
+    struct Piece {
+        SDL_Rect place;
+        const std::vector<uint32_t>* pixels;
+    };
+    /// Lets a part of the window that comes back exactly as it was shown before be shown from the pixels kept of it,
+    /// without drawing it again, by whoever can put pixels in the window.
+    void KeepRepeatedParts(bool keep) { keepsParts = keep && keepsFrames; }
+    /// When the last frame came back as it was: the pieces that show it, in place of what was drawn.
+    const std::vector<Piece>& Repeated() const { return repeated; }
+    /// After a drawn frame is shown: keeps the pixels of its parts that have been seen before.
+    void KeepShown();
+
 private:
     /// An item, ready to be drawn.
     struct Stroke {
@@ -101,6 +114,34 @@ private:
     std::vector<Footprint> shownFootprints;
     std::vector<Rect> changed;
     float painted = 0;
+
+    /// A part of the window as a frame showed it: all the footprints that reach it, and, once it has come back, its
+    /// pixels.
+    struct Part {
+        Rect area;
+        std::vector<DrawItem> items;
+        std::vector<Footprint> footprints;
+        std::vector<uint32_t> pixels;
+        uint64_t lastUse = 0;
+    };
+    /// The part that `footprints` show in `area`, and whether it is new.
+    std::pair<size_t, bool> FindPart(const Rect& area, const std::vector<Footprint>& footprints);
+    /// Shows the frame from the pixels kept of its changed parts, if all of them have been kept.
+    bool Repeat(const std::vector<Rect>& damage, const std::vector<Footprint>& footprints);
+    /// Notes that the drawing no longer holds what the window shows in these areas.
+    void AddStale(const std::vector<Rect>& areas);
+    /// Forgets the parts least recently seen, down to the budget.
+    void ForgetParts();
+
+    bool keepsParts = false;
+    std::vector<Part> parts;
+    size_t keptBytes = 0;
+    uint64_t frames = 0;
+    /// Parts to read back once the frame is shown.
+    std::vector<size_t> toKeep;
+    std::vector<Piece> repeated;
+    /// Where what the drawing holds is older than what the window shows.
+    std::vector<Rect> stale;
 };
 
 }  // namespace Engine::Desktop

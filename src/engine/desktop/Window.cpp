@@ -107,7 +107,9 @@ struct Window::Parts {
           output(CreateRenderer(window.get(), options.offscreen)),
           renderer(output.get()),
           presenter(window.get(), output.get()),
-          events(window.get()) {}
+          events(window.get()) {
+        renderer.KeepRepeatedParts(presenter.PutsPixels() || options.offscreen);
+    }
 
     Vec2 Pixels() const {
         int width = 0;
@@ -122,6 +124,8 @@ struct Window::Parts {
     Renderer renderer;
     Presenter presenter;
     Events events;
+    /// Without a display: what the window would show over the drawing, since the last frame that was drawn.
+    std::vector<std::pair<SDL_Rect, std::vector<uint32_t>>> shownOver;
 };
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
@@ -204,7 +208,7 @@ void Window::PumpEventsUntil(std::chrono::steady_clock::time_point deadline) {
         if (left <= 0ms) {
             return;
         }
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+        parts->events.Wait(left);
     }
 }
 
@@ -225,8 +229,22 @@ Vec2 Window::CanvasPixels() const {
 
 bool Window::Present(DrawList list) {
     const bool drawn = parts->renderer.Draw(std::move(list), Letterbox(parts->Pixels()), FrameKind::Live);
-    if (drawn) {
+    const std::vector<Renderer::Piece>& repeated = parts->renderer.Repeated();
+    if (drawn && !repeated.empty() && parts->presenter.PutsPixels()) {
+        for (const Renderer::Piece& piece : repeated) {
+            parts->presenter.Put(piece.place, piece.pixels->data());
+        }
+        parts->presenter.Flush();
+    } else if (drawn && !repeated.empty()) {
+        for (const Renderer::Piece& piece : repeated) {
+            std::erase_if(parts->shownOver,
+                          [&piece](const auto& over) { return SDL_RectEquals(&over.first, &piece.place); });
+            parts->shownOver.emplace_back(piece.place, *piece.pixels);
+        }
+    } else if (drawn) {
         parts->presenter.Show(parts->renderer.Changed());
+        parts->renderer.KeepShown();
+        parts->shownOver.clear();
     }
     return drawn;
 }
@@ -245,6 +263,7 @@ void Window::Prefetch(DrawList list) {
 
 Bitmap Window::Capture(const DrawList& list) {
     parts->renderer.Draw(list, Letterbox(parts->Pixels()), FrameKind::Still);
+    parts->shownOver.clear();
     return Pixels();
 }
 
@@ -253,6 +272,12 @@ Bitmap Window::Pixels() const {
     if (SDL_RenderReadPixels(parts->output.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                              bitmap.width * sizeof(uint32_t)) != 0) {
         Fail("the picture cannot be read back");
+    }
+    for (const auto& [place, pixels] : parts->shownOver) {
+        for (int row = 0; row < place.h; ++row) {
+            std::ranges::copy_n(pixels.begin() + static_cast<ptrdiff_t>(row) * place.w, place.w,
+                                bitmap.pixels.begin() + static_cast<ptrdiff_t>(place.y + row) * bitmap.width + place.x);
+        }
     }
     return bitmap;
 }

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -301,6 +302,38 @@ TEST_F(RendererTest, AnUnchangedPictureIsNotDrawnAgain) {
     EXPECT_EQ(kept.pixels, shot.pixels);
     image->anchoredPosition.x = 12;
     EXPECT_TRUE(window.Present(Canvas::DrawScene()));
+}
+
+TEST_F(RendererTest, AChangeThatComesBackIsShownWithoutPaintingAndLooksAsWhenItWasPainted) {
+    const auto root = Make(R"(<Image sprite="frame" size="1200 700">
+        <Image name="Disc" sprite="disc" size="60 60" pos="-400 0"/>
+        <Image name="Glow" sprite="disc" size="100 100" additive="true" color="#FF0000"/>
+    </Image>)");
+    Shoot();
+    const auto glow = root->At<Image>("Glow");
+    // A glow that rises and falls, as the settings button's does.
+    constexpr float Steps[] = {0.2f, 0.5f, 0.8f, 0.5f};
+    std::map<float, Desktop::Bitmap> firstShown;
+    int unpainted = 0;
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        for (const float alpha : Steps) {
+            glow->color.a = alpha;
+            ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+            unpainted += window.PaintedPixels() == 0 ? 1 : 0;
+            shot = window.Pixels();
+            if (const auto [first, fresh] = firstShown.try_emplace(alpha, shot); !fresh) {
+                EXPECT_EQ(first->second.pixels, shot.pixels) << "cycle " << cycle << ", alpha " << alpha;
+            }
+        }
+    }
+    EXPECT_GT(unpainted, 0);
+
+    // What was shown without painting is painted with the next change, wherever that is.
+    root->At("Disc")->anchoredPosition.x = -300;
+    ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+    const Desktop::Bitmap shown = window.Pixels();
+    Shoot();
+    EXPECT_EQ(shown.pixels, shot.pixels);
 }
 
 namespace {
