@@ -214,6 +214,8 @@ void ArtCache::Evict() {
     droppedPixels += DropUnusedSince(texts, std::max(oldestKept, frame - TextLifeInFrames));
     if (droppedPixels >= ReclaimAfter * screenPixels) {
         droppedPixels = 0;
+        // The fonts go with the art that was drawn with them; the workers let go of theirs before their next picture.
+        Pictures::ForgetFonts();
         Reclaimer::Shared().Ask();
     }
 }

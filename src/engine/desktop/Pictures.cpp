@@ -2,9 +2,11 @@
 
 #include <SDL_image.h>
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -33,7 +35,20 @@ std::string StyleThatHides(const std::string& ids) {
     return style;
 }
 
+/// Counts the calls to `ForgetFonts`.
+std::atomic<uint32_t> fontsForgotten = 0;
+
+/// The texts of SVG pictures are set with the thread's own font map, which keeps what it has made until it goes.
+void RenewFontsIfForgotten() {
+    thread_local uint32_t renewed = 0;
+    if (const uint32_t forgotten = fontsForgotten.load(std::memory_order_relaxed); renewed != forgotten) {
+        renewed = forgotten;
+        pango_cairo_font_map_set_default(nullptr);
+    }
+}
+
 void PaintSvg(cairo_t* cairo, const std::string& file, Vec2 nativeSize, const std::string& hidden) {
+    RenewFontsIfForgotten();
     GError* error = nullptr;
     const Handle<GFile, g_object_unref> source(g_file_new_for_path(file.c_str()));
     const Handle<RsvgHandle, g_object_unref> svg(
@@ -178,6 +193,10 @@ void SavePng(const Bitmap& bitmap, const std::string& file) {
     if (cairo_surface_write_to_png(View(bitmap, CAIRO_FORMAT_RGB24).get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file);
     }
+}
+
+void ForgetFonts() {
+    fontsForgotten.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace Engine::Desktop::Pictures

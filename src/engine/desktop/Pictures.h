@@ -18,5 +18,9 @@ Vec2 SizeOf(std::string_view bytes);
 /// Fills `area` with a bitmap.
 void Stretch(cairo_t* cairo, const Bitmap& bitmap, const Rect& area);
 void SavePng(const Bitmap& bitmap, const std::string& file);
+/// Lets go of the fonts that the texts of SVG pictures were set in. Each thread that paints keeps a font for every
+/// scale that it drew a text at, and over a long play these pile up; each thread lets go of its own before the next
+/// picture that it paints.
+void ForgetFonts();
 
 }  // namespace Engine::Desktop::Pictures
