@@ -121,10 +121,6 @@ inline Drawing Draw() {
     return drawing;
 }
 
-inline float Area(const Engine::Rect& box) {
-    return box.Size().x * box.Size().y;
-}
-
 /// The texts in sight that lie over one another. One line for each pair, with their paths.
 inline std::vector<std::string> Overlaps() {
     const Drawing drawing = Draw();
@@ -132,8 +128,8 @@ inline std::vector<std::string> Overlaps() {
     for (auto below = drawing.labels.begin(); below != drawing.labels.end(); ++below) {
         for (auto above = below + 1; above != drawing.labels.end(); ++above) {
             const Engine::Rect shared = below->layer.box.Intersection(above->layer.box);
-            const float smaller = std::min(Area(below->layer.box), Area(above->layer.box));
-            if (!shared.Empty() && Area(shared) > OverlapShare * smaller &&
+            const float smaller = std::min(below->layer.box.Area(), above->layer.box.Area());
+            if (!shared.Empty() && shared.Area() > OverlapShare * smaller &&
                 !drawing.Hides(shared, below->layer.order, above->layer.order)) {
                 overlaps.push_back(fmt::format("{} lies over {}", above->name, below->name));
             }

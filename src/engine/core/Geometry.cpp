@@ -15,6 +15,11 @@ Rect Rect::Intersection(const Rect& other) const {
             {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
 }
 
+Rect Rect::Union(const Rect& other) const {
+    return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+            {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+}
+
 Transform Transform::Of(Vec2 position, Vec2 scale, float degrees) {
     if (degrees == 0) {
         return {scale.x, 0, 0, scale.y, position};

@@ -35,6 +35,10 @@ struct Rect {
     bool Empty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 point) const;
     Rect Intersection(const Rect& other) const;
+    /// The smallest rectangle that holds both.
+    Rect Union(const Rect& other) const;
+    /// Zero for an empty rectangle.
+    float Area() const { return Empty() ? 0 : Size().x * Size().y; }
 };
 
 /// Distances inward from the four sides of a rectangle.

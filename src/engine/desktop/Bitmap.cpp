@@ -85,8 +85,7 @@ Rect Bitmap::OpaqueAround(Rect area) const {
                                {{area.min.x, area.max.y}, {area.max.x, area.max.y + 1}}};
         for (const Rect& strip : strips) {
             if (opaque(strip)) {
-                area = {{std::min(area.min.x, strip.min.x), std::min(area.min.y, strip.min.y)},
-                        {std::max(area.max.x, strip.max.x), std::max(area.max.y, strip.max.y)}};
+                area = area.Union(strip);
                 grew = true;
             }
         }

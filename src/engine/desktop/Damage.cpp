@@ -9,27 +9,18 @@ constexpr size_t MostRectangles = 32;
 /// Drawing one more rectangle costs about as much as this many pixels.
 constexpr float RectangleCost = 48 * 48;
 
-float Area(const Rect& rect) {
-    return rect.Size().x * rect.Size().y;
-}
-
-Rect Union(const Rect& one, const Rect& other) {
-    return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
-            {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
-}
-
 /// Merges it with others for as long as that is cheaper than drawing them apart, or there are too many.
 void Add(std::vector<Rect>& damage, Rect rect, float rectangleCost = RectangleCost) {
     if (rect.Empty()) {
         return;
     }
-    const auto waste = [&rect](const Rect& other) { return Area(Union(rect, other)) - Area(rect) - Area(other); };
+    const auto waste = [&rect](const Rect& other) { return rect.Union(other).Area() - rect.Area() - other.Area(); };
     while (!damage.empty()) {
         const auto best = std::ranges::min_element(damage, {}, waste);
         if (waste(*best) > rectangleCost && damage.size() < MostRectangles) {
             break;
         }
-        rect = Union(rect, *best);
+        rect = rect.Union(*best);
         damage.erase(best);
     }
     damage.push_back(rect);

@@ -81,10 +81,6 @@ Vec2 SlicedAt(const Raster& raster, Vec2 scale, Vec2 size, Vec2 point) {
             along(point.y, size.y, raster.extent.y, raster.centre.min.y, raster.centre.max.y, scale.y)};
 }
 
-float Area(const Rect& rect) {
-    return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
-}
-
 Placement PlacementAt(const Rect& pixels) {
     return {Transform{.origin = pixels.min}, pixels.Size(), {1, 1}};
 }
@@ -193,7 +189,7 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
 
 bool Renderer::Repeat(const std::vector<Rect>& damage, const std::vector<Footprint>& footprints) {
     const auto kept = [this](const Rect& area) {
-        return Area(area) <= LargestPart && area.Intersection(screen) == area;
+        return area.Area() <= LargestPart && area.Intersection(screen) == area;
     };
     if (!keepsParts || damage.empty() || damage.size() > MostChangedParts || !cache.Settled() ||
         !std::ranges::all_of(damage, kept)) {
@@ -232,8 +228,7 @@ void Renderer::AddStale(const std::vector<Rect>& areas) {
     if (stale.size() > MostStaleParts) {
         Rect all = stale.front();
         for (const Rect& area : stale) {
-            all = {{std::min(all.min.x, area.min.x), std::min(all.min.y, area.min.y)},
-                   {std::max(all.max.x, area.max.x), std::max(all.max.y, area.max.y)}};
+            all = all.Union(area);
         }
         stale = {all};
     }
@@ -464,7 +459,7 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
     if (top == strokes.rend()) {
         SetClip(area);
         Brush(renderer, PlacementAt(area), Colors::Black, Blend::Replace).Fill();
-        painted += Area(area);
+        painted += area.Area();
     }
     // The open masks, and the part of the area that is left within each.
     std::vector<std::pair<const Stroke*, Rect>> masks;
@@ -483,7 +478,7 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
             tint.a *= stroke.art.artwork ? stroke.art.artwork->opacity : 1;
             const Rect clip = stroke.clip.Intersection(masks.empty() ? area : masks.back().second);
             SetClip(clip);
-            painted += Area(clip.Intersection(reach));
+            painted += clip.Intersection(reach).Area();
             Paint(stroke, tint, picture && picture->additive ? Blend::Add : Blend::Over,
                   picture ? picture->part : Whole);
         }

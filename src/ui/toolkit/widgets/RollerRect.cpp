@@ -123,8 +123,7 @@ void RollerRect::ApplyShowType() {
         Rect bounds;
         for (const Ref<Object>& item : rollerItems) {
             const Rect rect = Transform::Of(item->anchoredPosition).Bounds(item->LocalRect());
-            bounds = {{std::min(bounds.min.x, rect.min.x), std::min(bounds.min.y, rect.min.y)},
-                      {std::max(bounds.max.x, rect.max.x), std::max(bounds.max.y, rect.max.y)}};
+            bounds = bounds.Union(rect);
         }
         viewRect->SetSize(bounds.Size());
     }
