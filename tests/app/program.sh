@@ -56,23 +56,35 @@ refuses "OpenGL" env SDL_VIDEODRIVER=dummy "$game"
 [[ $(stat -c %a "$folder") == 700 ]] || fail "others can read the data folder"
 mkdir "$XDG_DATA_HOME/garbled"
 echo '{"OnlineMode":' >"$XDG_DATA_HOME/garbled/ClientConfig.json"
-for streaming in "$XDG_DATA_HOME/nowhere" "$XDG_DATA_HOME/garbled"; do
+mkdir "$XDG_DATA_HOME/piped"
+mkfifo "$XDG_DATA_HOME/piped/ClientConfig.json"
+for streaming in "$XDG_DATA_HOME/nowhere" "$XDG_DATA_HOME/garbled" "$XDG_DATA_HOME/piped"; do
     refuses "ClientConfig.json" timeout 20 "$game" --streaming-dir "$streaming"
 done
 
 # Starts the game, and waits until it runs: the first scene sets a preference, so a whole file shows it.
 start() {
-    "$game" 2>"$log" &
+    "$game" "$@" 2>"$log" &
     running=$!
-    until grep -qs '</Preferences>' "$folder/Preferences.xml"; do
+    for _ in $(seq 300); do
+        [[ -f $folder/Preferences.xml ]] && grep -qs '</Preferences>' "$folder/Preferences.xml" && return
         kill -0 "$running" || fail "the game ended by itself"
         sleep 0.1
     done
+    fail "the game did not start within 30 seconds"
 }
 
-# Ends the game with the signal, which it must take as a request to quit.
+# Ends the game with the signal, which it must take as a request to quit at once.
 stop() {
     kill -"$1" "$running"
+    for _ in $(seq 100); do
+        kill -0 "$running" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$running" 2>/dev/null; then
+        kill -KILL "$running"
+        fail "SIG$1 did not end the game within 10 seconds"
+    fi
     wait "$running" || fail "SIG$1 did not end the game cleanly"
     running=
     if grep -q ' error: ' "$log"; then
@@ -89,6 +101,25 @@ for signal in TERM INT HUP; do
     refuses --box "already running" "$game"
     stop "$signal"
 done
+
+# A pipe in place of the preferences or of their temporary file is taken away, never waited on.
+for pipe in Preferences.xml Preferences.xml.tmp; do
+    rm -f "$folder"/Preferences.xml*
+    mkfifo "$folder/$pipe"
+    start
+    stop TERM
+    [[ -f $folder/Preferences.xml ]] || fail "no preferences were written in place of the pipe $pipe"
+done
+
+# Pipes in place of the pictures and the movie beside the client configuration are passed over for the game's own.
+odd=$XDG_DATA_HOME/odd
+mkdir "$odd"
+cp "$(dirname "$0")/../../streaming/ClientConfig.json" "$odd"
+mkfifo "$odd/loginbg.jpg" "$odd/brelkin.mp4"
+rm -f "$folder"/Preferences.xml*
+start --streaming-dir "$odd"
+sleep 4  # The movie begins after the logo.
+stop TERM
 
 # Killed outright, the game leaves its folder to the next start.
 rm -f "$folder"/Preferences.xml
