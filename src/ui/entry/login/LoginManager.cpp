@@ -52,6 +52,7 @@ void LoginManager::OnFrame() {
         Start(ShowLogin());
     }
     Game::Connection().ProcessMessage();
+    NetErrorBox::TellOfUnsavedPreferences();
 }
 
 Sequence LoginManager::Load() {
