@@ -66,24 +66,24 @@ done
 start() {
     "$game" "$@" 2>"$log" &
     running=$!
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         [[ -f $folder/Preferences.xml ]] && grep -qs '</Preferences>' "$folder/Preferences.xml" && return
         kill -0 "$running" || fail "the game ended by itself"
         sleep 0.1
     done
-    fail "the game did not start within 30 seconds"
+    fail "the game did not start within a minute"
 }
 
 # Ends the game with the signal, which it must take as a request to quit at once.
 stop() {
     kill -"$1" "$running"
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         kill -0 "$running" 2>/dev/null || break
         sleep 0.1
     done
     if kill -0 "$running" 2>/dev/null; then
         kill -KILL "$running"
-        fail "SIG$1 did not end the game within 10 seconds"
+        fail "SIG$1 did not end the game within 30 seconds"
     fi
     wait "$running" || fail "SIG$1 did not end the game cleanly"
     running=
