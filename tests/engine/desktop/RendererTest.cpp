@@ -36,6 +36,15 @@ protected:
                                attributes, shapes));
     }
 
+    /// Red all over, and slow to paint: longer than a frame waits for a picture that is new on the screen.
+    void WriteSlowRed(const std::string& name) {
+        WriteSvg(
+            name, "",
+            R"svg(<filter id="red" x="0" y="0" width="1" height="1"><feTurbulence baseFrequency="0.9" numOctaves="10"/>)svg"
+            R"svg(<feColorMatrix values="0 0 0 0 1  0 0 0 0 0  0 0 0 0 0  0 0 0 0 1"/></filter>)svg"
+            R"svg(<rect width="100" height="100" filter="url(#red)"/>)svg");
+    }
+
     /// Presents until the window shows the scene in its finished state.
     bool ComesToShow(const Desktop::Bitmap& finished) {
         for (int tries = 0; tries < 1000; ++tries) {
@@ -246,12 +255,7 @@ TEST_F(RendererTest, APrefetchedPictureIsDrawnOnlyOnceItIsShown) {
 }
 
 TEST_F(RendererTest, WhatAFadeToBlackHidesIsPaintedBeforeTheFadeUncoversIt) {
-    // Red all over, and slow to paint: longer than a frame waits for a picture that is new on the screen.
-    WriteSvg(
-        "slow", "",
-        R"svg(<filter id="red" x="0" y="0" width="1" height="1"><feTurbulence baseFrequency="0.9" numOctaves="10"/>)svg"
-        R"svg(<feColorMatrix values="0 0 0 0 1  0 0 0 0 0  0 0 0 0 0  0 0 0 0 1"/></filter>)svg"
-        R"svg(<rect width="100" height="100" filter="url(#red)"/>)svg");
+    WriteSlowRed("slow");
     const auto root = Make(R"(<Object inset="0"><Image name="Slow" sprite="slow" inset="0"/>)"
                            R"(<Image name="Veil" inset="0" solid="true" color="black"/></Object>)");
     window.Present(Canvas::DrawScene());
@@ -267,12 +271,7 @@ TEST_F(RendererTest, WhatAFadeToBlackHidesIsPaintedBeforeTheFadeUncoversIt) {
 
 // A screen made hidden long before it shows keeps its art however much else is drawn in between.
 TEST_F(RendererTest, HeldArtIsReadyWithoutPaintingWhenItIsShownAfterScreensOfOtherArt) {
-    // Red all over, and slow to paint: longer than a frame waits for a picture that is new on the screen.
-    WriteSvg(
-        "slow", "",
-        R"svg(<filter id="red" x="0" y="0" width="1" height="1"><feTurbulence baseFrequency="0.9" numOctaves="10"/>)svg"
-        R"svg(<feColorMatrix values="0 0 0 0 1  0 0 0 0 0  0 0 0 0 0  0 0 0 0 1"/></filter>)svg"
-        R"svg(<rect width="100" height="100" filter="url(#red)"/>)svg");
+    WriteSlowRed("slow");
     // More screenfuls than the art kept for the window.
     constexpr int Screens = 10;
     constexpr int FramesEach = 40;
