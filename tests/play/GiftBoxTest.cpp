@@ -176,4 +176,29 @@ TEST_F(OnlineGifts, ACodeIsRedeemedAndItsGiftTakenFromASlowServer) {
     EXPECT_EQ(services.Player().GetObject<AVATAR_DATA>()->Money, money + 88);
 }
 
+TEST_F(OnlineGifts, AReplyThatMisleadsIsNotTakenAtItsWord) {
+    LogInPastTheTutorials();
+    Press("RT_Buttons/Gift");
+    Press("CodeTab");
+    const std::string unreadable = "无法读取服务器的回复，请稍后再试。";
+    const std::pair<LoopbackServer::Reply, std::string> replies[] = {
+        {{R"({"Result":"True","Msg":"领取成功"})", 500}, "网络错误"},
+        {{R"({"Msg":"领取成功"})"}, unreadable},
+        {{R"({"Result":"Maybe","Msg":"领取成功"})"}, unreadable},
+        {{R"({"Result":"True","Msg":""})"}, "兑换成功"},
+        {{R"({"Result":"False"})"}, "兑换失败"},
+        {{"<html><body>502 Bad Gateway</body></html>"}, unreadable},
+        {{""}, unreadable},
+        {{"null"}, unreadable},
+        {{R"([{"Result":"True","Msg":"领取成功"}])"}, unreadable},
+        {{"{\"Result\":\"True\",\"Msg\":\"\xff\"}"}, unreadable},
+    };
+    const Engine::Log::Capture log;
+    for (const auto& [reply, shown] : replies) {
+        services.Once(GameServices::CouponPath, reply);
+        EXPECT_EQ(Redeem(GameServices::GiftCode), shown) << reply.body;
+    }
+    EXPECT_THAT(log.text, testing::HasSubstr("malformed JSON at byte 1")) << "the reader's words go to the log";
+}
+
 }  // namespace

@@ -223,6 +223,23 @@ TEST_F(OnlineLogin, EveryStepCanFailOnceAndTheRoadStillEndsInTheGame) {
     EXPECT_EQ(Scenes::Current(), "Login");
 }
 
+TEST_F(OnlineLogin, AnErrorStatusFailsEachStepWhateverItsBodySaysAndAnUnreadableReplySaysSo) {
+    services.Once(GameServices::VersionPath, {R"({"Result":"pass"})", 500});
+    services.Once(GameServices::VersionPath, {"<html>502 Bad Gateway</html>"});
+    services.Once(GameServices::AuthPath, {R"({"Result":"success","Token":"token-1"})", 503});
+    services.Once(GameServices::LoginPath, {"OK;session-9", 500});
+    Launch();
+    Answer("网络错误", "ConfirmBox/Confirm");
+    Answer("无法读取服务器的回复，是否重试？", "ConfirmBox/Confirm");
+    Answer("网络错误", "ConfirmBox/Confirm");
+    Until(GameServices::ServerName);
+    Press("ServerPanel/OkButton");
+    Answer(GameText::NetworkError, "Buttons/Retry");
+    Press("ServerPanel/OkButton");
+    Wait("QueDingButton");
+    EXPECT_EQ(services.Requests(GameServices::LoginPath).size(), 2U);
+}
+
 TEST_F(OnlineLogin, AContentNameThatIsNoDigestOpensNothing) {
     Files::WriteFile(SaveFile(), ShippedContent());
     services.On(GameServices::VersionPath,
@@ -370,6 +387,22 @@ TEST_F(Login, WithNoAddressThereAreNoAnnouncements) {
                                                          screen.max.x, screen.max.y)));
     Press("AnnouncementView/Window/Close");
     Wait("FightButton");
+}
+
+TEST_F(Login, AnAnnouncementPageWithNothingInItIsToldAsNotLoaded) {
+    LoopbackServer server;
+    Files::WriteFile(DataDir() / "ClientConfig.json",
+                     fmt::format(R"({{"AnnouncementUrl":"{}"}})", server.Url("/game_bulletin/")));
+    Engine::Folders::SetStreaming(DataDir());
+    StartAsVeteran();
+    for (const LoopbackServer::Reply& page :
+         {LoopbackServer::Reply{""}, LoopbackServer::Reply{"null"}, LoopbackServer::Reply{"<p>公告</p>", 404}}) {
+        server.Once("/game_bulletin/", page);
+        TapText("公告");
+        Until("公告未能载入");
+        Press("AnnouncementView/Window/Close");
+        Wait("FightButton");
+    }
 }
 
 TEST_F(Login, TipsShowOneAfterAnotherAndALongOneScrolls) {

@@ -116,6 +116,10 @@ void ServerList::OnAuthUser(const std::string& result, const std::string& ErrorM
 }
 
 void ServerList::AskToRetry(const std::string& error, void (ServerList::*step)()) {
+    if (error.empty()) {
+        OfferRetry(step);  // A refusal that gives no reason says no more than a failed call.
+        return;
+    }
     LoginManager::Current()->ShowConfirm(
         error, WhileAlive([this, step](bool again) { again ? (this->*step)() : World::Quit(); }));
 }
