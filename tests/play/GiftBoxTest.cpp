@@ -7,6 +7,7 @@
 #include "rules/livedata/GameTime.h"
 #include "support/game/GameServices.h"
 #include "ui/toolkit/ConfirmBox.h"
+#include "ui/toolkit/GetAwardsPanel.h"
 #include "ui/toolkit/Toast.h"
 
 namespace {
@@ -199,6 +200,24 @@ TEST_F(OnlineGifts, AReplyThatMisleadsIsNotTakenAtItsWord) {
         EXPECT_EQ(Redeem(GameServices::GiftCode), shown) << reply.body;
     }
     EXPECT_THAT(log.text, testing::HasSubstr("malformed JSON at byte 1")) << "the reader's words go to the log";
+}
+
+TEST_F(OnlineGifts, RewardsThatComeTwiceInOneReplyShowOneBoxAtATime) {
+    LogInPastTheTutorials();
+    Press("RT_Buttons/Gift");
+    const std::string rewards = R"({"GetRewards":[[{"Key":4002,"Value":5},{"Key":4003,"Value":6}]]})";
+    services.Once(GameServices::ActionPath, {"1;[" + rewards + "," + rewards + "]"});
+    Game::Server().Ping();
+    const auto shownPanels = [] { return MainUI()->dialogView->GetAllBelow<GetAwardsPanel>(); };
+    RunUntil([&] { return !shownPanels().empty(); }, "the rewards");
+    Frames(2);
+    ASSERT_EQ(shownPanels().size(), 1U);
+    const Ref<GetAwardsPanel> first = shownPanels().front();
+    Press("GetAwardsPanel/OKButton");
+    RunUntil([&] { return !first; }, "the first box to go");
+    ASSERT_EQ(shownPanels().size(), 1U);
+    Press("GetAwardsPanel/OKButton");
+    RunUntil([&] { return shownPanels().empty(); }, "the second box to go");
 }
 
 }  // namespace
