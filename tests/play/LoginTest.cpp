@@ -299,6 +299,13 @@ TEST_F(OnlineLogin, AnUpdateQuitsAndOpensOnlyWebAddresses) {
     EXPECT_THAT(log.text, testing::HasSubstr("file:///etc/passwd"));
 }
 
+TEST_F(OnlineLogin, AnUpdateWithoutAWordOfItsOwnStillSaysWhy) {
+    services.On(GameServices::VersionPath, {R"({"Result":"update","Url":"https://example.org/tessk"})"});
+    Launch();
+    Answer("游戏有新版本，请更新后再进入。", "ConfirmBox/Confirm");
+    EXPECT_TRUE(World::QuitRequested());
+}
+
 TEST_F(OnlineLogin, TheServerListSelectsTheLastServerOrSaysThatItFailed) {
     services.Once(GameServices::ServerListPath, {.status = 500});
     services.On(
@@ -320,6 +327,8 @@ TEST_F(OnlineLogin, AReplyThatTheRoadDoesNotKnowOffersRetryAndQuit) {
         {GameServices::VersionPath, R"({"Result":"later"})"},
         {GameServices::VersionPath, R"({"Result":5})"},
         {GameServices::VersionPath, R"({})"},
+        {GameServices::VersionPath, R"({"Result":"error"})"},
+        {GameServices::AuthPath, R"({"Result":"error","ErrorMsg":""})"},
         {GameServices::AuthPath, R"({"Result":"maybe","Token":"x"})"},
         {GameServices::AuthPath, R"({"Result":1})"},
         {GameServices::ServerListPath, R"({"ServerList":[],"LastServer":0})"},
