@@ -100,10 +100,9 @@ void ForgeManager::UpdateForgeItem(const FORGE_STAGE_ITEM& item, ForgeItem& row,
         SetDisplayType(secondsLeft > 0 ? DisplayType::forging : DisplayType::finished, slot, openSlots);
     }
     // Finished by the clock, there is nothing left to pay for.
-    if (secondsLeft == 0 && speedUpAsked == slot) {
-        speedUpAsked.reset();
+    if (secondsLeft == 0 && MainUI()->panelConfirm->IsAsking(speedUpQuestions.at(slot))) {
+        MainUI()->panelConfirm->Withdraw(speedUpQuestions[slot]);
         row.acceleraBtn->interactable = true;
-        MainUI()->panelConfirm->Withdraw();
     }
 }
 
@@ -182,7 +181,7 @@ void ForgeManager::OnClickForge() {
     const std::string question = PurchasesText(quote);
     if (question.empty()) {
         Forge(amounts);
-    } else if (!MainUI()->AskToPay(question, quote.total, WhileAlive([this, amounts] { Forge(amounts); }))) {
+    } else if (!MainUI()->AskToPay(question, quote.total, WhileAlive([this, amounts] { Forge(amounts); })).canPay) {
         ForgeTutorial::OnRefusal();
         return;
     }
@@ -226,14 +225,15 @@ void ForgeManager::OnImmeFinish(uint16_t slot) {
     }
     const Ref<Button> button = forgeView->ForgeItems[slot]->acceleraBtn;
     button->interactable = false;
-    speedUpAsked = slot;
-    MainUI()->ShowConfirm(question, WhileAlive([this, button, slot, item](bool confirmed) {
-                              speedUpAsked.reset();
-                              button->interactable = true;
-                              if (confirmed) {
-                                  Complete(slot, SecondsLeft(item));
-                              }
-                          }));
+    const ConfirmAction answer = WhileAlive([this, button, slot, item](bool confirmed) {
+        button->interactable = true;
+        if (confirmed) {
+            Complete(slot, SecondsLeft(item));
+        } else {
+            ForgeTutorial::OnSpeedUpDeclined(*this);
+        }
+    });
+    speedUpQuestions.at(slot) = MainUI()->ShowConfirm(question, answer);
 }
 
 void ForgeManager::OnFinishForge(uint16_t slot) {
@@ -244,6 +244,7 @@ void ForgeManager::OnFinishForge(uint16_t slot) {
         MainUI()->ShowConfirm(std::string(GameText::OutOfSwordRange) + GameText::ToRefinery);
         return;
     }
+    ForgeTutorial::OnCollect();
     Complete(slot, 0);
 }
 

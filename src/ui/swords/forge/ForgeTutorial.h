@@ -11,6 +11,10 @@ void OnEnter(ForgeManager& forge);
 void OnMaterialsShown(ForgeManager& forge);
 void OnForge(ForgeManager& forge);
 void OnSpeedUp(ForgeManager& forge);
+/// The player said no to the speed-up that the tutorial led to: it is pointed at again.
+void OnSpeedUpDeclined(ForgeManager& forge);
+/// A finished sword is collected.
+void OnCollect();
 /// The highlighted button was pressed to no avail: frees the player from the overlay.
 void OnRefusal();
 
