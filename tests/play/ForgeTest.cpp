@@ -280,6 +280,23 @@ TEST_F(ForgeTest, ADeclinedSpeedUpIsAskedAgain) {
     EXPECT_TRUE(GuideStates::IsAt(GuideStates::Team));
 }
 
+TEST_F(ForgeTest, TheTutorialWaitsForTheAnswerAboutAMissingTicketAndAsksAgainOnNo) {
+    OpenInTutorial([](LiveDataServer& records) { records.avatarData()->ForgeTicket = 0; });
+    Enter("Start");
+    TapThroughTalks();
+    Tap("Ignite");
+    EXPECT_THAT(Reachable(), ElementsAre("Cancel", "Confirm"));
+    Cancel();
+    EXPECT_THAT(Reachable(), ElementsAre("Ignite"));
+    EXPECT_TRUE(GuideStates::IsAt(GuideStates::Forge));
+
+    Tap("Ignite");
+    Confirm();
+    TapThroughTalks();
+    EXPECT_THAT(Reachable(), ElementsAre("SpeedUp"));
+    EXPECT_TRUE(GuideStates::IsAt(GuideStates::Forge1));
+}
+
 TEST_F(ForgeTest, TheTutorialLeftWhileTheFirstSwordForgesLeadsBackToIt) {
     LeaveTheFirstForging(600);
     Tap("SpeedUp");

@@ -181,11 +181,13 @@ void ForgeManager::OnClickForge() {
     const std::string question = PurchasesText(quote);
     if (question.empty()) {
         Forge(amounts);
-    } else if (!MainUI()->AskToPay(question, quote.total, WhileAlive([this, amounts] { Forge(amounts); })).canPay) {
-        ForgeTutorial::OnRefusal();
         return;
     }
-    ForgeTutorial::OnForge(*this);
+    const Callback forge = WhileAlive([this, amounts] { Forge(amounts); });
+    const Callback declined = WhileAlive([this] { ForgeTutorial::OnPurchaseDeclined(*this); });
+    if (!MainUI()->AskToPay(question, quote.total, forge, declined).canPay) {
+        ForgeTutorial::OnRefusal();
+    }
 }
 
 void ForgeManager::Forge(const AVATAR_RESOURCE& amounts) {
@@ -198,6 +200,7 @@ void ForgeManager::Forge(const AVATAR_RESOURCE& amounts) {
     Sound::PlayEffect("Music/YinXiao/hammer");
     Game::Server().Forge(selectedForgeSlot, amounts, materialView->AuxMat->IsOn());
     MainUI()->BeginWaitSendMessage();
+    ForgeTutorial::OnForge(*this);
 }
 
 void ForgeManager::OnImmeFinish(uint16_t slot) {

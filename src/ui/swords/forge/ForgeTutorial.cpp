@@ -87,6 +87,13 @@ void OnSpeedUp(ForgeManager& forge) {
     }
 }
 
+void OnPurchaseDeclined(ForgeManager& forge) {
+    if (GuideStates::IsAt(GuideStates::Forge)) {
+        Guide()->DeleteObj();
+        Guide()->ShowObj(forge.materialView->forgeBtn->object, true);
+    }
+}
+
 void OnSpeedUpDeclined(ForgeManager& forge) {
     if (GuideStates::IsAt(GuideStates::Forge1)) {
         Guide()->DeleteObj();

@@ -10,6 +10,8 @@ namespace ForgeTutorial {
 void OnEnter(ForgeManager& forge);
 void OnMaterialsShown(ForgeManager& forge);
 void OnForge(ForgeManager& forge);
+/// The player said no to buying what the forging lacks: the forging is pointed at again.
+void OnPurchaseDeclined(ForgeManager& forge);
 void OnSpeedUp(ForgeManager& forge);
 /// The player said no to the speed-up that the tutorial led to: it is pointed at again.
 void OnSpeedUpDeclined(ForgeManager& forge);
