@@ -54,6 +54,16 @@ protected:
         ASSERT_THAT(Reachable(), ElementsAre(secondsLeft > 0 ? "SpeedUp" : "Collect"));
     }
 
+    /// Speeds the first sword up, and reads the reveal, which sends the player on to the team.
+    void SpeedUpToTheTeam() {
+        Tap("SpeedUp");
+        TapThroughTalks();
+        Confirm();
+        CloseReveal();
+        TapThroughTalks();
+        EXPECT_TRUE(GuideStates::IsAt(GuideStates::Team));
+    }
+
     void CloseReveal() {
         Wait("Reveal/Talk");
         Seconds(2);
@@ -272,12 +282,7 @@ TEST_F(ForgeTest, ADeclinedSpeedUpIsAskedAgain) {
     EXPECT_THAT(Reachable(), ElementsAre("SpeedUp"));
     EXPECT_TRUE(IsShown("NewbieGuide/Arrow"));
 
-    Tap("SpeedUp");
-    TapThroughTalks();
-    Confirm();
-    CloseReveal();
-    TapThroughTalks();
-    EXPECT_TRUE(GuideStates::IsAt(GuideStates::Team));
+    SpeedUpToTheTeam();
 }
 
 TEST_F(ForgeTest, TheTutorialWaitsForTheAnswerAboutAMissingTicketAndAsksAgainOnNo) {
@@ -299,12 +304,7 @@ TEST_F(ForgeTest, TheTutorialWaitsForTheAnswerAboutAMissingTicketAndAsksAgainOnN
 
 TEST_F(ForgeTest, TheTutorialLeftWhileTheFirstSwordForgesLeadsBackToIt) {
     LeaveTheFirstForging(600);
-    Tap("SpeedUp");
-    TapThroughTalks();
-    Confirm();
-    CloseReveal();
-    TapThroughTalks();
-    EXPECT_TRUE(GuideStates::IsAt(GuideStates::Team));
+    SpeedUpToTheTeam();
 }
 
 TEST_F(ForgeTest, TheTutorialLeftUntilTheFirstSwordIsForgedLeadsToItsCollection) {
