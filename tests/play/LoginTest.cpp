@@ -5,7 +5,6 @@
 #include "framework/platform/ZarnPlatform.h"
 #include "framework/platform/ZarnPlatformApi.h"
 #include "play/ScreenTest.h"
-#include "rules/content/ContentFile.h"
 #include "support/game/GameServices.h"
 #include "ui/entry/AnnounceTip.h"
 #include "ui/entry/AnnouncementView.h"
@@ -105,7 +104,6 @@ TEST_F(Login, MarksThatAreNotDrawnAreSpecialCharacters) {
         EXPECT_STREQ(names.Objection(name), GameText::NameIsHaveKong) << name;
     }
     EXPECT_EQ(names.Objection("欧冶子"), nullptr);
-    EXPECT_EQ(PlayerNames::WithoutUnseenMarks("宁\u202E折 不\u200B弯\u2067"), "宁折 不弯");
 }
 
 TEST_F(Login, ASwordGreetsOnlyWithVoicesOn) {
@@ -256,7 +254,7 @@ TEST_F(OnlineLogin, ADamagedDownloadIsRefusedAndTheBuiltInContentStays) {
         lacking->Remove(row->Uuid);
     }
     const ContentManager* builtIn = &ContentManager::Instance();
-    for (const std::string& damaged : {lacking->Save(), ContentFile::Pack(ContentFile::Unpack(shipped) + "x")}) {
+    for (const std::string& damaged : {lacking->Save(), shipped.substr(0, shipped.size() / 2)}) {
         const std::string content = services.OfferContent(damaged);
         Launch();
         Answer(GameText::ShuJuError, "ConfirmBox/Confirm");

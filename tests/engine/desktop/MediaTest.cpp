@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/desktop/DesktopTest.h"
+#include "engine/desktop/LateLibrary.h"
 #include "engine/desktop/Libav.h"
 #include "engine/desktop/Mixer.h"
 #include "engine/services/Folders.h"
@@ -18,8 +19,8 @@ protected:
 
 /// While it lives, libav cannot be loaded, as on a machine without it.
 struct WithoutLibav {
-    WithoutLibav() { Desktop::Libav::UseLibraries({"libtessk-no-such-library.so"}); }
-    ~WithoutLibav() { Desktop::Libav::UseLibraries(Desktop::Libav::Installed()); }
+    WithoutLibav() { Desktop::LateFiles::Refuse(true); }
+    ~WithoutLibav() { Desktop::LateFiles::Refuse(false); }
     WithoutLibav(const WithoutLibav&) = delete;
     WithoutLibav& operator=(const WithoutLibav&) = delete;
 };

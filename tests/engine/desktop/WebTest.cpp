@@ -3,8 +3,10 @@
 #include "engine/desktop/CurlTransport.h"
 #include "engine/desktop/DesktopTest.h"
 #include "engine/desktop/Handle.h"
+#include "engine/desktop/LateLibrary.h"
 #include "engine/services/Address.h"
 #include "engine/services/Folders.h"
+#include "engine/services/Log.h"
 #include "engine/widgets/WebView.h"
 #include "support/LoopbackServer.h"
 
@@ -56,6 +58,33 @@ TEST(Transport, RefusesAReplyBeyondItsLimitAsSoonAsTheLimitIsKnown) {
         ASSERT_TRUE(LoopbackServer::RunUntil([&] { return request->done; }, [&] { transport->Poll(1); }));
         EXPECT_THAT(request->error, HasSubstr("larger than 1000")) << path;
     }
+}
+
+// libcurl is opened with the first request. Where it cannot be, every request fails at once, with one warning for all;
+// where it can again, requests go through.
+TEST(Transport, WithoutTheNetworkLibraryEveryRequestFailsWithOneWarning) {
+    LoopbackServer server;
+    server.On("/page", LoopbackServer::Reply{"here"});
+    const auto fetch = [&server](HttpTransport& transport) {
+        const auto request = std::make_shared<HttpRequest>(HttpRequest{.url = server.Url("/page")});
+        transport.Start(request);
+        EXPECT_TRUE(LoopbackServer::RunUntil([&] { return request->done; }, [&] { transport.Poll(1); }));
+        return request;
+    };
+    {
+        const Log::Capture log;
+        Desktop::LateFiles::Refuse(true);
+        const auto transport = Desktop::MakeCurlTransport();
+        for (int request = 0; request < 2; ++request) {
+            EXPECT_EQ(fetch(*transport)->error, "the network library cannot be loaded");
+        }
+        Desktop::LateFiles::Refuse(false);
+        const std::string warning = "Nothing can be fetched from the network";
+        const size_t first = log.text.find(warning);
+        EXPECT_NE(first, std::string::npos);
+        EXPECT_EQ(log.text.find(warning, first + 1), std::string::npos) << log.text;
+    }
+    EXPECT_EQ(fetch(*Desktop::MakeCurlTransport())->body, "here");
 }
 
 TEST(Transport, ARequestThatTricklesEndsAtItsDeadlineOrWhenItIsTooSlow) {
