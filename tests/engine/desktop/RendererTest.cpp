@@ -282,9 +282,12 @@ TEST_F(RendererTest, HeldArtIsReadyWithoutPaintingWhenItIsShownAfterScreensOfOth
         scene += fmt::format(R"(<Image name="S{0}" sprite="screen{0}" inset="0" active="false"/>)", screen);
     }
     const auto root = Make(scene + R"(<Image name="Dot" sprite="disc" size="20 20"/></Object>)");
+    // Painted once, however busy the machine, and then hidden and held.
+    root->At("Held")->SetActive(true);
+    Shoot();
+    ASSERT_EQ(At(-400, 200), Red);
+    root->At("Held")->SetActive(false);
     Canvas::Hold(*root->At("Held"));
-    window.Present(Canvas::DrawScene(), Canvas::Held());
-    std::this_thread::sleep_for(std::chrono::seconds(2));
 
     for (int screen = 0; screen < Screens; ++screen) {
         root->At(fmt::format("S{}", screen))->SetActive(true);
