@@ -132,7 +132,7 @@ void Renderer::Pacer::Forget() {
     changes = 0;
 }
 
-bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
+bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const DrawList& held) {
     const bool whole = wholeFramesLeft > 0 || viewport != screen || kind == FrameKind::Still;
     if (!whole && cache.Settled() && prefetches.empty() && list == shown) {
         return false;
@@ -152,6 +152,9 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
         for (const DrawItem& item : ahead) {
             PlanAhead(item, !veiled);
         }
+    }
+    for (const DrawItem& item : held) {
+        PlanAhead(item, !veiled);
     }
     cache.Collect();
 

@@ -14,8 +14,9 @@ public:
     explicit Renderer(SDL_Renderer* renderer);
 
     /// `viewport` is the canvas's place in the window, in pixels; the rest is black. False if there was nothing to draw
-    /// because the window shows this already.
-    bool Draw(DrawList list, const Rect& viewport, FrameKind kind);
+    /// because the window shows this already. The art of `held` is kept ready with every frame drawn, though nothing
+    /// draws it.
+    bool Draw(DrawList list, const Rect& viewport, FrameKind kind, const DrawList& held = {});
     /// What the window showed is lost.
     void Invalidate();
     /// The parts of the window that the last drawing changed, in pixels; empty when it changed all of it.

@@ -227,8 +227,8 @@ Vec2 Window::CanvasPixels() const {
     return Letterbox(parts->Pixels()).Size();
 }
 
-bool Window::Present(DrawList list) {
-    const bool drawn = parts->renderer.Draw(std::move(list), Letterbox(parts->Pixels()), FrameKind::Live);
+bool Window::Present(DrawList list, const DrawList& held) {
+    const bool drawn = parts->renderer.Draw(std::move(list), Letterbox(parts->Pixels()), FrameKind::Live, held);
     const std::vector<Renderer::Piece>& repeated = parts->renderer.Repeated();
     if (drawn && !repeated.empty() && parts->presenter.PutsPixels()) {
         for (const Renderer::Piece& piece : repeated) {
