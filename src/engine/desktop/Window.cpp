@@ -6,6 +6,7 @@
 
 #include "engine/desktop/Events.h"
 #include "engine/desktop/Pictures.h"
+#include "engine/desktop/WindowPlace.h"
 #include "engine/desktop/Presenter.h"
 #include "engine/desktop/Renderer.h"
 #include "engine/desktop/Typesetter.h"
@@ -62,14 +63,19 @@ public:
     Video& operator=(const Video&) = delete;
 };
 
+/// Whether the window is made hidden, to be shown once it is placed to fit the desktop and its frame.
+bool PlacedWhenShown(const Window::Options& options) {
+    return options.fit && !options.fullscreen && !options.offscreen;
+}
+
 SDL_Window* CreateWindow(const Window::Options& options) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                         (PlacedWhenShown(options) ? SDL_WINDOW_HIDDEN : 0);
     SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(options.size.x),
                    static_cast<int>(options.size.y)};
-    if (SDL_Rect usable; options.fit && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        place = ToSdl(
-            FirstWindowPlace(options.size, {Vec2(usable.x, usable.y), Vec2(usable.x + usable.w, usable.y + usable.h)}));
+    if (const std::optional<Rect> guess = options.fit ? WindowPlace::Guess(options.size) : std::nullopt) {
+        place = ToSdl(*guess);
     }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window) {
@@ -134,6 +140,9 @@ Window::Window(const Options& options) : parts(std::make_unique<Parts>(options))
     }
     if (!options.icon.empty()) {
         SetIcon(parts->window.get(), options.icon);
+    }
+    if (PlacedWhenShown(options)) {
+        WindowPlace::Show(parts->window.get(), options.size);
     }
 }
 
