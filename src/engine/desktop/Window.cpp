@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/desktop/Events.h"
+#include "engine/desktop/FullScreen.h"
 #include "engine/desktop/Pictures.h"
 #include "engine/desktop/Presenter.h"
 #include "engine/desktop/Renderer.h"
@@ -63,8 +64,9 @@ public:
 };
 
 SDL_Window* CreateWindow(const Window::Options& options) {
+    // A window that starts in full screen is shown once it is.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                         (options.fullscreen ? SDL_WINDOW_HIDDEN : 0);
     SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(options.size.x),
                    static_cast<int>(options.size.y)};
     if (SDL_Rect usable; options.fit && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
@@ -107,7 +109,8 @@ struct Window::Parts {
           output(CreateRenderer(window.get(), options.offscreen)),
           renderer(output.get()),
           presenter(window.get(), output.get()),
-          events(window.get()) {
+          fullScreen(window.get()),
+          events(window.get(), fullScreen) {
         renderer.KeepRepeatedParts(presenter.PutsPixels() || options.offscreen);
     }
 
@@ -123,6 +126,7 @@ struct Window::Parts {
     Handle<SDL_Renderer, SDL_DestroyRenderer> output;
     Renderer renderer;
     Presenter presenter;
+    FullScreen fullScreen;
     Events events;
     /// Without a display: what the window would show over the drawing, since the last frame that was drawn.
     std::vector<std::pair<SDL_Rect, std::vector<uint32_t>>> shownOver;
@@ -134,6 +138,10 @@ Window::Window(const Options& options) : parts(std::make_unique<Parts>(options))
     }
     if (!options.icon.empty()) {
         SetIcon(parts->window.get(), options.icon);
+    }
+    if (options.fullscreen) {
+        parts->fullScreen.Set(true);
+        SDL_ShowWindow(parts->window.get());
     }
 }
 
