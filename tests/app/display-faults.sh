@@ -4,46 +4,25 @@
 # must end within seconds, with a status of failure, and leave its data folder free and its preferences whole.
 set -euo pipefail
 game=$1
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
+source "$(dirname "$0")/own-display.sh"
 folder=$work/tessk
-log=$work/log
-server=
-running=
-trap '[[ -z $running ]] || kill -KILL "$running"; [[ -z $server ]] || kill -KILL "$server"; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAILED: $1" >&2
-    cat "$log" >&2
-    exit 1
-}
 
 # Starts the game on a display of its own, and waits until it has shown its window and written its preferences.
 start() {
-    exec 3< <(Xvfb -displayfd 4 -nolisten tcp -screen 0 1280x720x24 4>&1 >/dev/null 2>&1)
-    server=$!
-    read -r -t 10 number <&3 || fail "Xvfb did not start"
-    export DISPLAY=:$number
+    open_display 1280x720 bare
     rm -f "$folder/Preferences.xml"
-    "$game" --data-dir "$folder" 2>"$log" &
-    running=$!
-    until window=$(xdotool search --class tessk 2>/dev/null) && grep -qs '</Preferences>' "$folder/Preferences.xml"; do
+    start_game --data-dir "$folder"
+    until grep -qs '</Preferences>' "$folder/Preferences.xml"; do
         kill -0 "$running" 2>/dev/null || fail "the game ended by itself"
         sleep 0.1
     done
     sleep 0.5
 }
 
-# The game must be gone within that many seconds, having failed.
+# The game must be gone within that many seconds, having failed, and have left its files as they should be.
 ends_within() {
-    local seconds=$1 why=$2 status=0
-    for _ in $(seq $((seconds * 10))); do
-        kill -0 "$running" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$running" 2>/dev/null && fail "the game still runs $seconds s after $why"
-    wait "$running" || status=$?
-    running=
+    local seconds=$1 why=$2
+    wait_end "$seconds" "$why"
     ((status != 0)) || fail "the game ended as if all were well after $why"
     flock -n "$folder" true || fail "the data folder is still held after $why"
     grep -q '</Preferences>' "$folder/Preferences.xml" || fail "the preferences are not whole after $why"
@@ -60,13 +39,11 @@ x11.XCloseDisplay(display)
 END
 ends_within 3 "its window was destroyed"
 grep -q 'display refused a request' "$log" || fail "the game did not say why it ended"
-kill "$server"
-server=
+close_display
 
 start
 kill -STOP "$server"
 sleep 1
 kill -TERM "$running"
 ends_within 8 "SIGTERM while its display did not answer"
-kill -KILL "$server"
-server=
+close_display

@@ -4,20 +4,7 @@
 # window must be back at its first size.
 set -euo pipefail
 game=$1
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
-log=$work/log
-server=
-manager=
-running=
-trap '[[ -z $running ]] || kill -KILL "$running"; [[ -z $manager ]] || kill "$manager"; [[ -z $server ]] || kill "$server"
-    rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAILED: $1" >&2
-    cat "$log" >&2
-    exit 1
-}
+source "$(dirname "$0")/own-display.sh"
 
 # Whether the screen shows something other than black at each of the points given as x,y.
 shows_at() {
@@ -47,42 +34,20 @@ expect() {
         fi
         sleep 0.1
     done
-    fail "on a $desktop display the window is $geometry, not $wanted, or does not show the whole game"
+    fail "the window is $geometry, not $wanted, or does not show the whole game"
 }
 
 for desktop in bare managed; do
+    where="on a $desktop display"
+    # The screen's pixels are in this folder.
     mkdir "$work/$desktop-screen"
-    exec 3< <(Xvfb -displayfd 4 -nolisten tcp -fbdir "$work/$desktop-screen" -screen 0 1920x1080x24 4>&1 >/dev/null 2>&1)
-    server=$!
-    read -r -t 10 number <&3 || fail "Xvfb did not start"
-    export DISPLAY=:$number
-    if [[ $desktop == managed ]]; then
-        openbox >/dev/null 2>&1 &
-        manager=$!
-        until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-            kill -0 "$manager" 2>/dev/null || fail "the window manager did not start"
-            sleep 0.1
-        done
-    fi
-    "$game" --data-dir "$work/$desktop" --fullscreen 2>"$log" &
-    running=$!
-    until window=$(xdotool search --onlyvisible --class tessk 2>/dev/null); do
-        kill -0 "$running" 2>/dev/null || fail "the game ended by itself"
-        sleep 0.1
-    done
+    open_display 1920x1080 "$desktop" -fbdir "$work/$desktop-screen"
+    start_game --data-dir "$work/$desktop" --fullscreen
     expect "Position: 0,0 (screen: 0) Geometry: 1920x1080"
     xdotool key --window "$window" F11
     expect "Geometry: 1280x720"
     xdotool key --window "$window" F11
     expect "Position: 0,0 (screen: 0) Geometry: 1920x1080"
-    ! grep -q 'X Error' "$log" || fail "the display refused a request on a $desktop display"
-    kill -TERM "$running"
-    wait "$running" || fail "the game did not end cleanly on a $desktop display"
-    running=
-    if [[ -n $manager ]]; then
-        kill "$manager"
-        manager=
-    fi
-    kill "$server"
-    server=
+    end_game
+    close_display
 done
