@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "app/StartupError.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "framework/core/Error.h"
@@ -67,7 +68,8 @@ void DataFolder::Hold() {
     }
     if (flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(opened);
-        throw Zarn::Error("another copy of the game is already running on {}", path.string());
+        throw StartupError("游戏已经开着了，同一份存档不能同时开两次。",
+                           fmt::format("another copy of the game is already running on {}", path.string()));
     }
     if (descriptor >= 0) {
         close(descriptor);

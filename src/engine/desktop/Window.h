@@ -27,8 +27,9 @@ public:
 
     /// Throws, with one line for the player, when there is no display or no OpenGL.
     explicit Window(const Options& options);
-    /// Shows a box with an OK button on the display, if there is one, until the player closes it.
-    static void Alert(const std::string& title, const std::string& text);
+    /// Shows a box on the display, if there is one, until the player closes it: `sentence` in the game's language, then
+    /// the `detail`, then a button.
+    static void Alert(const std::string& title, const std::string& sentence, const std::string& detail);
     ~Window();
 
     /// Hands the player's input to the engine as it comes, until `deadline`. Closing the window asks the world to quit.
@@ -38,8 +39,8 @@ public:
     Vec2 Size() const;
     Vec2 CanvasPixels() const;
 
-    /// Draws nothing if the window already shows this. Returns whether it drew.
-    bool Present(DrawList list);
+    /// Draws nothing if the window already shows this. Returns whether it drew. The art of `held` is kept ready.
+    bool Present(DrawList list, const DrawList& held = {});
     /// The parts of the window, in pixels, that the last drawing changed and showed; empty when it was all of it.
     const std::vector<Rect>& Changed() const;
     /// The pixels that the last drawing painted, counted once for each item that reached them.
