@@ -15,6 +15,16 @@ fail() {
     exit 1
 }
 
+# Waits up to so many tenths of a second for the process to end; if it does not, kills it and answers false.
+ends_within() {
+    for _ in $(seq "$1"); do
+        kill -0 "$2" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$2"
+    return 1
+}
+
 # The command must fail, in one line that has the given words, which is left in `said`. With --box, it must say so in a
 # box on the display as well, and end when the box is closed as a player would.
 refuses() {
@@ -37,14 +47,7 @@ refuses() {
         done
         [[ -n $shown ]] || fail "no box was shown"
         xdotool mousemove --window "$shown" 20 20 key Return
-        for _ in $(seq 100); do
-            kill -0 "$refusing" 2>/dev/null || break
-            sleep 0.1
-        done
-        if kill -0 "$refusing" 2>/dev/null; then
-            kill -KILL "$refusing"
-            fail "it did not end when its box was closed: $(cat "$XDG_DATA_HOME/said")"
-        fi
+        ends_within 100 "$refusing" || fail "it did not end when its box was closed: $(cat "$XDG_DATA_HOME/said")"
     fi
     if wait "$refusing"; then
         fail "the command did not fail"
@@ -106,14 +109,7 @@ start() {
 # Ends the game with the signal, which it must take as a request to quit at once.
 stop() {
     kill -"$1" "$running"
-    for _ in $(seq 300); do
-        kill -0 "$running" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$running" 2>/dev/null; then
-        kill -KILL "$running"
-        fail "SIG$1 did not end the game within 30 seconds"
-    fi
+    ends_within 300 "$running" || fail "SIG$1 did not end the game within 30 seconds"
     wait "$running" || fail "SIG$1 did not end the game cleanly"
     running=
     if grep -q ' error: ' "$log"; then
