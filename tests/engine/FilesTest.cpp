@@ -50,7 +50,7 @@ TEST_F(FilesTest, OnlyARegularFileIsReadAndNothingElseIsWaitedOn) {
         {MakeFolder, "is not a regular file"},
         {[](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "is not a regular file"},
         {[&](const fs::path& path) { fs::create_symlink(folder.path / "unmounted" / "save.json", path); },
-         "No such file"},
+         "which is not there"},
     };
     for (const auto& [make, error] : cases) {
         fs::remove_all(file);

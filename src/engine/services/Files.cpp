@@ -172,8 +172,16 @@ void PrepareFolder(const fs::path& folder) {
 
 std::string ReadFile(const fs::path& path, size_t limit) {
     const OpenFile file(path, O_RDONLY);
+    if (file.descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT && Taken(path)) {
+            WriteTarget(path);  // A link that leads nowhere says where it leads.
+        }
+        errno = error;
+        Fail("open", path);
+    }
     struct stat status {};
-    if (file.descriptor < 0 || fstat(file.descriptor, &status) != 0) {
+    if (fstat(file.descriptor, &status) != 0) {
         Fail("open", path);
     }
     if (!S_ISREG(status.st_mode)) {
