@@ -85,6 +85,15 @@ void Play(const Options& options) {
     Game::Stop();
 }
 
+/// The help's word on the folder that the game would save in without --data-dir.
+std::string DefaultDataFolder() {
+    try {
+        return "by default " + DataFolder::Default().string();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
 /// The detail as standard error gets it.
 std::string OneLine(std::string text) {
     std::ranges::replace(text, '\n', ' ');
@@ -97,15 +106,6 @@ std::string Capitalised(std::string text) {
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     }
     return text;
-}
-
-/// The help's word on the folder that the game would save in without --data-dir.
-std::string DefaultDataFolder() {
-    try {
-        return "by default " + DataFolder::Default().string();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/desktop/AlertBox.h"
 #include "engine/desktop/Events.h"
+#include "engine/desktop/FullScreen.h"
 #include "engine/desktop/Pictures.h"
 #include "engine/desktop/Presenter.h"
 #include "engine/desktop/Renderer.h"
@@ -69,9 +70,9 @@ bool PlacedWhenShown(const Window::Options& options) {
 }
 
 SDL_Window* CreateWindow(const Window::Options& options) {
+    // A window that starts in full screen is shown once it is.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
-                         (PlacedWhenShown(options) ? SDL_WINDOW_HIDDEN : 0);
+                         ((options.fullscreen || PlacedWhenShown(options)) ? SDL_WINDOW_HIDDEN : 0);
     SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(options.size.x),
                    static_cast<int>(options.size.y)};
     if (const std::optional<Rect> guess = options.fit ? WindowPlace::Guess(options.size) : std::nullopt) {
@@ -120,7 +121,8 @@ struct Window::Parts {
           output(CreateRenderer(window.get(), options.offscreen)),
           renderer(output.get()),
           sink(MakeSink(options.offscreen, window.get(), output.get())),
-          events(window.get()) {
+          fullScreen(window.get()),
+          events(window.get(), fullScreen) {
         renderer.KeepRepeatedParts(sink->PutsPixels());
     }
 
@@ -136,6 +138,7 @@ struct Window::Parts {
     Handle<SDL_Renderer, SDL_DestroyRenderer> output;
     Renderer renderer;
     std::unique_ptr<PixelSink> sink;
+    FullScreen fullScreen;
     Events events;
 };
 
@@ -145,6 +148,10 @@ Window::Window(const Options& options) : parts(std::make_unique<Parts>(options))
     }
     if (!options.icon.empty()) {
         SetIcon(parts->window.get(), options.icon);
+    }
+    if (options.fullscreen) {
+        parts->fullScreen.Set(true);
+        SDL_ShowWindow(parts->window.get());
     }
     if (PlacedWhenShown(options)) {
         WindowPlace::Show(parts->window.get(), options.size);
