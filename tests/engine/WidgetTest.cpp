@@ -189,6 +189,19 @@ TEST(Utf8, AShortenedTextKeepsWholeCharactersAndSaysThatItWasCut) {
     EXPECT_EQ(Engine::Utf8::Shorten(std::string(100'000'000, 'x'), 4), "xxx…");
 }
 
+// A name or a slogan loses what is not drawn but could turn, join or hide what others read; a plain space stays.
+TEST(Utf8, MarksThatShowNothingGoAndAPlainSpaceStays) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"宁\u202E折 不\u200B弯\u2067", "宁折 不弯"},
+        {"\uFEFF\u3000剑\t\u00A0\U000E0041", "剑"},
+        {"剑\xFF\xE5\x8C", "剑"},
+        {"\u00AE\u2014剑\u30FB", "\u00AE\u2014剑\u30FB"},
+    };
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(Engine::Utf8::WithoutUnseen(text), kept) << text;
+    }
+}
+
 TEST_F(Widgets, TheTextBeingComposedIsUnderlinedWithTheCaretWhereTheInputMethodPutsIt) {
     const auto field =
         Make(R"(<InputField size="600 50" label="Text"><Text align="left"/></InputField>)")->Get<InputField>();

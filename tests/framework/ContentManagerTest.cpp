@@ -104,13 +104,27 @@ TEST(ContentStore, ReadsBackItsStreamAndKeepsTheFirstOfTwoGuids) {
     EXPECT_EQ(loaded.GetByType<SWORD_ROW>().ToVector().size(), 1u);
 }
 
+// A reader reads the count's records and no more, and each body only as far as its document.
+TEST(ContentStore, ReadsNoFurtherThanItsRecordsAndTheirDocuments) {
+    Tables source;
+    source.Append(Row(9));
+    std::string stream;
+    source.SaveToStream(stream);
+    const std::string document = stream.substr(10, 0x3C);
+    const std::pair<std::string, size_t> cases[] = {
+        {Stream(0, 0, 0, ""), 0},  {Stream(-1, 1, 5, "\x05\0\0\0\0"s), 0}, {"\0\0\0\0"s, 0},
+        {stream + "left over", 1}, {Stream(1, 1, 0x3C, document), 1},      {Stream(1, 1, INT32_MAX, document), 1},
+    };
+    for (const auto& [bytes, rows] : cases) {
+        Tables loaded;
+        EXPECT_EQ(ErrorOf([&] { loaded.LoadFromStream(bytes); }), "");
+        EXPECT_EQ(loaded.Rows(), rows == 0 ? std::vector<std::string>{} : source.Rows());
+    }
+}
+
 TEST(ContentStore, ABadStreamIsAnError) {
     const std::string empty = "\x05\0\0\0\0"s;
     const std::pair<std::string, std::string> cases[] = {
-        {Stream(-1, 0, 0, ""), "the stream holds -1 records"},
-        {"\0\0\0\0"s, "the stream holds 0 records"},
-        {Stream(1, 1, 5, empty + "x"), "1 bytes after the last record"},
-        {Stream(1, 1, INT32_MAX, empty), "unexpected end of the stream"},
         {"\x01\0"s, "unexpected end of the stream"},
         {Stream(INT32_MAX, 1, 5, empty), "unexpected end of the stream"},
         {Stream(1, 3, 5, empty), "invalid type id(3, index = 0"},

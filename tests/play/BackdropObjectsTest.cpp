@@ -27,8 +27,10 @@ fs::path BackdropFolder() {
 /// alone. The landscape itself, its hills, water and trees, is ground that a node may stand on.
 class ObjectMask {
 public:
-    /// `hidden` names groups of the picture that are left out, as the picture's image may.
-    ObjectMask(const std::string& picture, const std::set<std::string>& hidden, const fs::path& scratch) {
+    /// `hidden` names groups of the picture that are left out, as the picture's image may; `ground` names symbols that
+    /// are ground there.
+    ObjectMask(const std::string& picture, const std::set<std::string>& hidden, const fs::path& scratch,
+               const std::set<std::string>& ground) {
         for (const char* file : {"buildings.xml", "things.xml"}) {
             pugi::xml_document symbols;
             EXPECT_TRUE(symbols.load_file((BackdropFolder() / file).c_str())) << file;
@@ -36,8 +38,9 @@ public:
                 objects.insert(symbol.attribute("id").value());
             }
         }
-        // A wall stands on a ridge of its own, which is ground.
-        objects.erase("long-wall");
+        for (const std::string& symbol : ground) {
+            objects.erase(symbol);
+        }
         pugi::xml_document document;
         EXPECT_TRUE(document.load_file((BackdropFolder() / (picture + ".svg")).c_str())) << picture;
         KeepObjects(document.document_element(), hidden);
@@ -70,6 +73,21 @@ public:
         return inside == 0 ? 0 : static_cast<float>(covered) / static_cast<float>(inside);
     }
 
+    /// Whether objects cover any pixel of a rectangle of the picture, in its pixels from the top left.
+    bool Touches(const Engine::Rect& area) const {
+        for (int y = static_cast<int>(area.min.y); y < area.max.y; ++y) {
+            for (int x = static_cast<int>(area.min.x); x < area.max.x; ++x) {
+                const int column = x - bitmap.left;
+                const int line = y - bitmap.top;
+                if (column >= 0 && line >= 0 && column < bitmap.width && line < bitmap.height &&
+                    (bitmap.pixels[static_cast<size_t>(line * bitmap.width + column)] >> 24) > 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
 private:
     /// Removes all that a group holds but the objects and what the picture includes.
     void KeepObjects(pugi::xml_node group, const std::set<std::string>& hidden) const {
@@ -100,7 +118,10 @@ protected:
     const ObjectMask& Mask(int age, const std::set<std::string>& hidden = {}) {
         auto found = masks.find({age, hidden});
         if (found == masks.end()) {
-            found = masks.emplace(std::pair{age, hidden}, ObjectMask(fmt::format("walk{}", age), hidden, scratch.path))
+            // A wall stands on a ridge of its own, which is ground.
+            found = masks
+                        .emplace(std::pair{age, hidden},
+                                 ObjectMask(fmt::format("walk{}", age), hidden, scratch.path, {"long-wall"}))
                         .first;
         }
         return found->second;
@@ -135,6 +156,48 @@ TEST_F(BackdropObjectsTest, NoNodeOfALevelMapStandsOnADrawnObject) {
     }
 }
 
+/// Where the medallions under `root` are drawn, on the canvas.
+std::vector<Engine::Rect> Medallions(const Ref<Object>& root) {
+    std::vector<Engine::Rect> medallions;
+    Engine::Canvas::VisitInOrder([&](Object& object, const Engine::DrawState& state) {
+        const Ref<Engine::Image> image = object.Get<Engine::Image>();
+        const bool under = object.Path().starts_with(root->Path() + "/");
+        if (under && image && image->Shown() && image->sprite.Name().starts_with("medallion")) {
+            medallions.push_back(state.transform.Bounds(state.rect));
+        }
+    });
+    return medallions;
+}
+
+// An age's chapters stand on the landscape of its page, which fills the page. A chapter's medallion is drawn passed,
+// newest or locked, each in its own size.
+TEST_F(BackdropObjectsTest, NoChapterOfAnAgeStandsOnADrawnObject) {
+    constexpr int Parts = BATTLE_FIELD_DATA::PartCount;
+    StartAsVeteran();
+    Enter("Main/FightButton");
+    for (int age = 1; age <= BATTLE_FIELD_DATA::MapCount; ++age) {
+        const Ref<Object> page = At(fmt::format("Grid/WorldMap{}", age - 1));
+        const Engine::Rect area = page->WorldRect();
+        const Vec2 scale{Canvas.x / area.Size().x, Canvas.y / area.Size().y};
+        for (const std::string state : {"Passed", "Newest", "Locked"}) {
+            for (int part = 0; part < Parts; ++part) {
+                for (const std::string each : {"Passed", "Newest", "Locked"}) {
+                    page->At(fmt::format("MapPart{}/{}", part, each))->SetActive(each == state);
+                }
+            }
+            Frames(1);
+            for (int part = 0; part < Parts; ++part) {
+                for (const Engine::Rect& medallion : Medallions(page->At(fmt::format("MapPart{}", part)))) {
+                    const Vec2 inPicture{(medallion.Centre().x - area.min.x) * scale.x,
+                                         (area.max.y - medallion.Centre().y) * scale.y};
+                    EXPECT_LT(Mask(age).Covered(inPicture, medallion.Size() * scale), Clear)
+                        << "chapter " << part + 1 << " of age " << age << ", " << state;
+                }
+            }
+        }
+    }
+}
+
 // An expedition's nodes stand on islets, 144 by 84, on a grid over a window onto its age's landscape, which is drawn
 // 1800 wide with its centre 138 above the screen's, less the groups that the panel hides.
 TEST_F(BackdropObjectsTest, NoNodeOfAnExpeditionRouteStandsOnADrawnObject) {
@@ -161,6 +224,47 @@ TEST_F(BackdropObjectsTest, NoNodeOfAnExpeditionRouteStandsOnADrawnObject) {
             EXPECT_LT(Mask(age, hidden).Covered(inPicture, Islet / Scale), Clear)
                 << "expedition " << expedId << " in age " << age << ": node " << node << " at row " << row
                 << ", column " << column;
+        }
+    }
+}
+
+// What shows of the forge between its panels must be the room, not a sliver of a thing that they hide: its floor,
+// pillars and beams frame every page.
+TEST_F(BackdropObjectsTest, NoThingOfTheForgePeeksOutBetweenItsPanels) {
+    const ObjectMask mask("forge", {}, scratch.path, {"floor", "pillar", "beam-top"});
+    // The strips of the picture between panels that stand one above another, as the panels are drawn now.
+    const auto gapsBetween = [](const std::vector<std::string>& column) {
+        std::vector<Engine::Rect> panels;
+        for (const std::string& path : column) {
+            const Engine::Rect rect = At(path)->WorldRect();
+            panels.push_back({{rect.min.x + Canvas.x / 2, Canvas.y / 2 - rect.max.y},
+                              {rect.max.x + Canvas.x / 2, Canvas.y / 2 - rect.min.y}});
+        }
+        std::ranges::sort(panels, {}, [](const Engine::Rect& panel) { return panel.min.y; });
+        std::vector<Engine::Rect> gaps;
+        for (size_t below = 1; below < panels.size(); ++below) {
+            const Engine::Rect& upper = panels[below - 1];
+            const Engine::Rect& lower = panels[below];
+            gaps.push_back(
+                {{std::max(upper.min.x, lower.min.x), upper.max.y}, {std::min(upper.max.x, lower.max.x), lower.min.y}});
+        }
+        return gaps;
+    };
+    const std::vector<std::string> columns[] = {
+        {"Slots/Slot0", "Slots/Slot1", "Slots/Slot2", "Slots/Slot3"},
+        {"Materials/R1", "Materials/R3", "Materials/Ticket"},
+        {"Materials/R2", "Materials/R4", "Materials/Aux"},
+    };
+    StartAsVeteran();
+    Enter("Main/Forge");
+    for (const auto& column : columns) {
+        if (column.front().starts_with("Materials") && !IsShown("Materials")) {
+            Enter("Slot0/Start");
+            Seconds(1);
+        }
+        for (const Engine::Rect& gap : gapsBetween(column)) {
+            EXPECT_FALSE(mask.Touches(gap)) << "below " << column.front() << ", from " << gap.min.x << ", " << gap.min.y
+                                            << " to " << gap.max.x << ", " << gap.max.y;
         }
     }
 }

@@ -19,6 +19,12 @@ protected:
         return static_cast<int>(std::ranges::count_if(
             cells, [](const Ref<Image>& image) { return image->object->name == "AwardImage" && image->sprite; }));
     }
+    /// Filled or empty.
+    static int CellsShown() {
+        const auto cells = At("AwardViews/Grid")->Children();
+        return static_cast<int>(
+            std::ranges::count_if(cells, [](const Ref<Object>& cell) { return cell->ActiveSelf(); }));
+    }
 
     /// Changes the records, opens the panel anew, and answers what it says to setting out with team 2.
     std::string AnswerAfter(const std::function<void(LiveDataServer&)>& change) {
@@ -63,6 +69,7 @@ TEST_F(ChapterTest, ThePanelShowsTheCapAndTheDropsOfTheSelectedLevel) {
     EXPECT_EQ(TextAt("MapLevel2/JinDu/JinDuText"), "0/5");
     EXPECT_FALSE(IsOpen("MapLevel3/MapLevelButton"));
     EXPECT_GT(DropsShown(), 0);
+    EXPECT_GE(CellsShown(), 5) << "empty cells fill a short row";
     Tap("MapLevel1/MapLevelButton");
     EXPECT_EQ(TextAt("XianZhiText"), CapOf(1, 2, 2));
 
@@ -71,7 +78,8 @@ TEST_F(ChapterTest, ThePanelShowsTheCapAndTheDropsOfTheSelectedLevel) {
     Press("WorldMap0/MapPart0");
     EXPECT_EQ(TextAt("XianZhiText"), CapOf(1, 1, 1));
     EXPECT_TRUE(IsOpen("MapLevel3/MapLevelButton"));
-    EXPECT_EQ(DropsShown(), 0);
+    EXPECT_EQ(CellsShown(), 0) << "the row says that there is nothing, and shows no cells";
+    EXPECT_TRUE(IsShown("Awards/Nothing"));
     Tap("MapBackButton");
     GoBack();
     EXPECT_TRUE(CanReach("Main/FightButton"));

@@ -1,3 +1,6 @@
+#include "engine/desktop/Bitmap.h"
+#include "engine/desktop/HeadlessBackend.h"
+#include "engine/desktop/Window.h"
 #include "play/ScreenTest.h"
 #include "ui/swords/forge/ForgeManager.h"
 #include "ui/swords/forge/MaterialView.h"
@@ -143,6 +146,48 @@ TEST_F(ForgeTest, RollersFollowTheMouse) {
     Tap("Ignite");
     EXPECT_EQ(Question(), "每项资源不能少于50!");
     EXPECT_EQ(Saved<FORGE_STAGE_DATA>().Slot1.ItemId, 0);
+}
+
+void AddPictures(const Engine::DrawList& list, std::set<std::string>& paths) {
+    for (const Engine::DrawItem& item : list) {
+        if (const auto* picture = std::get_if<Engine::PictureDraw>(&item.what); picture && picture->sprite) {
+            paths.insert(picture->sprite->path);
+        }
+    }
+}
+
+/// Keeps the paths of the pictures that the game has made ready before showing them.
+class MadeReady final : public Engine::Desktop::HeadlessBackend {
+public:
+    using HeadlessBackend::HeadlessBackend;
+
+    void Prefetch(Engine::DrawList list) override { AddPictures(list, paths); }
+
+    std::set<std::string> paths;
+};
+
+// A roller's figures and its shading are one picture: shading that came only as the panel slid in would fade in late,
+// over figures shown bright meanwhile.
+TEST_F(ForgeTest, TheMaterialsPanelIsMadeReadyBeforeItSlidesIn) {
+    auto backend = std::make_unique<MadeReady>(Engine::Backend::Current().ScreenSize());
+    const MadeReady& ready = *backend;
+    Engine::Backend::Install(std::move(backend));
+    Open();
+    Seconds(2);
+    // Made ready, or in sight on the forge's first page.
+    std::set<std::string> before = ready.paths;
+    AddPictures(Engine::Canvas::DrawScene(), before);
+    Tap("Slot0/Start");
+    std::set<std::string> late;
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const Ref<Image>& image : At("Forge/Materials")->GetAllBelow<Image>()) {
+            if (image->Shown() && image->sprite && !before.contains(image->sprite->path)) {
+                late.insert(image->sprite->path);
+            }
+        }
+        Frames(1);
+    }
+    EXPECT_THAT(late, testing::IsEmpty());
 }
 
 TEST_F(ForgeTest, ChargesWhatItAsksForMissingMaterials) {
@@ -350,6 +395,47 @@ TEST_F(ForgeTest, TheTutorialTalksOverNothingThatItSpeaksOf) {
         }
     }
     EXPECT_THAT(Reachable(), ElementsAre("Ignite"));
+}
+
+/// The mean light of a part of a picture of the whole canvas, as the eye weighs the colours.
+float Lightness(const Engine::Desktop::Bitmap& shot, const Engine::Rect& part) {
+    const Vec2 scale{static_cast<float>(shot.width) / Engine::CanvasSize.x,
+                     static_cast<float>(shot.height) / Engine::CanvasSize.y};
+    const int left = static_cast<int>((part.min.x - Engine::CanvasRect.min.x) * scale.x);
+    const int right = static_cast<int>((part.max.x - Engine::CanvasRect.min.x) * scale.x);
+    const int top = static_cast<int>((Engine::CanvasRect.max.y - part.max.y) * scale.y);
+    const int bottom = static_cast<int>((Engine::CanvasRect.max.y - part.min.y) * scale.y);
+    float sum = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, shot.height); ++y) {
+        for (int x = std::max(0, left); x < std::min(right, shot.width); ++x) {
+            const uint32_t pixel = shot.pixels[static_cast<size_t>(y * shot.width + x)];
+            sum += 0.2126f * static_cast<float>(pixel >> 16 & 0xFF) + 0.7152f * static_cast<float>(pixel >> 8 & 0xFF) +
+                   0.0722f * static_cast<float>(pixel & 0xFF);
+        }
+    }
+    return sum / static_cast<float>(std::max(1, (right - left) * (bottom - top)));
+}
+
+// The forge's fire and cauldron are the brightest art of any screen: under the tutorial's veil, what it lights must
+// still outshine every part of them by far.
+TEST_F(ForgeTest, UnderTheTutorialsVeilWhatItLightsOutshinesTheRest) {
+    constexpr float Block = 48;
+    constexpr float LeastRatio = 1.5f;
+    OpenInTutorial([](LiveDataServer&) {});
+    ASSERT_THAT(Reachable(), ElementsAre("Start"));
+    Engine::Desktop::Window window({.size = {1280, 720}, .offscreen = true});
+    const Engine::Desktop::Bitmap shot = window.Capture(Engine::Canvas::DrawScene());
+    const Engine::Rect lit = At("Slot0/Start")->WorldRect();
+    float brightest = 0;
+    for (float y = Engine::CanvasRect.min.y; y + Block <= Engine::CanvasRect.max.y; y += Block / 2) {
+        for (float x = Engine::CanvasRect.min.x; x + Block <= Engine::CanvasRect.max.x; x += Block / 2) {
+            const Engine::Rect block{{x, y}, {x + Block, y + Block}};
+            if (block.Intersection(lit).Empty()) {
+                brightest = std::max(brightest, Lightness(shot, block));
+            }
+        }
+    }
+    EXPECT_GT(Lightness(shot, lit), LeastRatio * brightest);
 }
 
 TEST_F(ForgeTest, TheTutorialLetsGoOfAPlayerWhoCannotPay) {

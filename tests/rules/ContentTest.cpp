@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "engine/services/Files.h"
 
@@ -60,9 +61,17 @@ TEST_F(ContentTest, AMissingBuiltInFileIsEmptyButAnUnreadableOneIsAnErrorThatNam
     EXPECT_ANY_THROW(ContentManager::Instance().GetCardLevelConfig(1));
     EXPECT_EQ(ContentManager::Instance().valueConfig.Forge_ExWeight, 999u);
 
-    Engine::Files::WriteFile(file, "not content");
-    ContentManager::ResetInstance();
-    EXPECT_NE(ErrorOf([] { ContentManager::Instance(); }).find(file.string()), std::string::npos);
+    // A file that the game cannot start with is refused as a download would be.
+    const std::pair<std::string, std::string> refused[] = {
+        {"not content", "cannot load the content file " + file.string()},
+        {ContentFile::Pack(std::string(4, '\0')), "AVATAR_LEVEL_CONFIG has no entry 1"},
+    };
+    for (const auto& [bytes, error] : refused) {
+        Engine::Files::WriteFile(file, bytes);
+        ContentManager::ResetInstance();
+        EXPECT_THAT(ErrorOf([] { ContentManager::Instance(); }),
+                    testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr(error)));
+    }
 
     Engine::Files::WriteFile(file, good);
     EXPECT_NE(ContentManager::Instance().GetQuestConfig(1), nullptr);

@@ -32,6 +32,17 @@ TEST_F(CreationTest, ACharacterIsMadeOnceInTwoSteps) {
     EXPECT_EQ(Data().guideData()->NewBieGuide, NEWBIEGUIDE_NAME::All("istrue"));
 }
 
+// The server holds to the screens' rule, so that no client can give others a name that hides what they read.
+TEST_F(CreationTest, ANameWithAMarkThatIsNotDrawnIsRefused) {
+    for (const char* name : {"欧\u202E冶子", "欧冶 子", "欧冶子\xFF"}) {
+        Api().CreateAvatar(name);
+        EXPECT_EQ(Heard(), "NotifyMessage -1 invalid name") << name;
+        EXPECT_TRUE(Context().GetAllLiveObject().Empty());
+    }
+    Api().CreateAvatar("欧冶子");
+    EXPECT_EQ(Heard(), "CreateAvatarCompleted; push");
+}
+
 TEST_F(CreationTest, APlayerWhoQuitBeforeChoosingASwordCanGoOn) {
     Api().CreateAvatar("欧冶子");
     Relogin();
@@ -67,8 +78,8 @@ TEST_F(PlayerTest, FlagsSloganAndDialoguesAreStored) {
     Api().NewbieGuideStates({.IsFirstMoDao = "istrue1"});
     EXPECT_EQ(Data().guideData()->NewBieGuide.IsFirstMoDao, "istrue1");
     EXPECT_EQ(Data().guideData()->NewBieGuide.IsFirstLogin, "istrue");
-    Api().FightSlogen("出鞘");
-    EXPECT_EQ(Data().battleData()->FightSlogen, "出鞘");
+    Api().FightSlogen("出\u202E鞘 三\u200B尺");
+    EXPECT_EQ(Data().battleData()->FightSlogen, "出鞘 三尺");
     Api().DialogueComplete(1);
     Api().DialogueComplete(1);
     EXPECT_EQ(Data().dialogueData()->Dialogues, (std::vector<uint16_t>{1, 1}));

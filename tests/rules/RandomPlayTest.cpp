@@ -186,7 +186,7 @@ TEST_P(RandomPlayTest, TheClientAndTheSaveAlwaysFollowTheServer) {
     PlaySession();
 
     StartOver();
-    Api().CreateAvatar("without a sword");
+    Api().CreateAvatar("无剑客");
     PlaySession();
 
     StartOver();

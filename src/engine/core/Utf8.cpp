@@ -1,13 +1,16 @@
 #include "engine/core/Utf8.h"
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace Engine::Utf8 {
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-/// Takes one character off the front of a text that is not empty.
+}  // namespace
+
 char32_t TakeFirst(std::string_view& text) {
     static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<unsigned char>(text.front());
@@ -30,8 +33,6 @@ char32_t TakeFirst(std::string_view& text) {
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
     return code < Smallest[length] || code > 0x10FFFF || surrogate ? Replacement : code;
 }
-
-}  // namespace
 
 std::u32string Decode(std::string_view text) {
     std::u32string codes;
@@ -83,6 +84,23 @@ std::string Shorten(std::string_view text, size_t count) {
         }
     }
     return std::string(text);
+}
+
+bool IsUnseen(char32_t code) {
+    constexpr std::pair<char32_t, char32_t> Ranges[] = {
+        {0x0000, 0x0020}, {0x007F, 0x00A0}, {0x00AD, 0x00AD}, {0x034F, 0x034F},   {0x061C, 0x061C},
+        {0x115F, 0x1160}, {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F},   {0x2000, 0x200F},
+        {0x2028, 0x202F}, {0x205F, 0x206F}, {0x3000, 0x3000}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+        {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFD}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    return std::ranges::any_of(Ranges,
+                               [code](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+std::string WithoutUnseen(std::string_view text) {
+    std::u32string codes = Decode(text);
+    std::erase_if(codes, [](char32_t code) { return code != U' ' && IsUnseen(code); });
+    return Encode(codes);
 }
 
 }  // namespace Engine::Utf8

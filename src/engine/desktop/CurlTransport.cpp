@@ -1,13 +1,13 @@
 #include "engine/desktop/CurlTransport.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <list>
 
 #include "engine/desktop/Handle.h"
+#include "engine/desktop/LateLibrary.h"
 #include "engine/services/Log.h"
 
 namespace Engine::Desktop {
@@ -38,32 +38,27 @@ struct Curl {
 #undef TESSK_CURL_POINTER
 };
 
-/// Null, with a note in the log, if it cannot be loaded. Only the main thread makes requests.
-const Curl* LoadCurl() {
-    static const Curl* const loaded = []() -> const Curl* {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            Log::Warning("Nothing can be fetched from the network: {}", dlerror());
-            return nullptr;
-        }
-        static Curl calls;
-#define TESSK_CURL_FIND(name)                                                              \
-    calls.name = reinterpret_cast<decltype(calls.name)>(dlsym(library, #name));            \
-    if (!calls.name) {                                                                     \
-        Log::Warning("Nothing can be fetched from the network: libcurl has no {}", #name); \
-        return nullptr;                                                                    \
+bool Bind(LateFiles& files, Curl& calls) {
+    if (!(true TESSK_CURL_CALLS(TESSK_LATE_FIND))) {
+        return false;
     }
-        TESSK_CURL_CALLS(TESSK_CURL_FIND)
-#undef TESSK_CURL_FIND
-        calls.curl_global_init(CURL_GLOBAL_DEFAULT);
-        return &calls;
-    }();
-    return loaded;
+    calls.curl_global_init(CURL_GLOBAL_DEFAULT);
+    return true;
 }
 
-/// Only called once the library is loaded.
+LateLibrary<Curl>& Library() {
+    static LateLibrary<Curl> library("Nothing can be fetched from the network", {"libcurl.so.4"}, Bind);
+    return library;
+}
+
+/// Null, with a note in the log, if it cannot be loaded.
+const Curl* LoadCurl() {
+    return Library().Get();
+}
+
+/// What made a handle frees it.
 const Curl& Loaded() {
-    return *LoadCurl();
+    return Library().Latest();
 }
 
 void FreeText(char* text) {
@@ -79,7 +74,6 @@ void CleanUpMulti(CURLM* multi) {
 constexpr const char* Protocols = "http,https";
 constexpr long MaxRedirects = 5;
 constexpr long ConnectSeconds = 15;
-constexpr long FirstErrorStatus = 400;
 
 std::string Escape(const std::string& text) {
     const Handle<char, FreeText> escaped(
@@ -110,6 +104,8 @@ public:
         Set(CURLOPT_LOW_SPEED_LIMIT, request->limits.slowestRate);
         Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request->limits.window.count()));
         Set(CURLOPT_NOSIGNAL, 1L);
+        // A reply that announces more than the limit is refused before any of it is read.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
@@ -160,7 +156,7 @@ private:
     }
 
     std::string Error(CURLcode result) const {
-        if (result == CURLE_WRITE_ERROR) {
+        if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) {
             return fmt::format("the reply is larger than {} bytes", limit);
         }
         if (result != CURLE_OK) {

@@ -6,9 +6,6 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <string>
-#include <vector>
-
 namespace Engine::Desktop {
 
 // Every call of libav that the game makes.
@@ -46,10 +43,6 @@ struct Libav {
 
     /// Null if the libraries cannot be loaded, in which case nothing can be decoded with them. Safe on any thread.
     static const Libav* Get();
-    /// The libraries by the names that the game was built against, in the order in which they are loaded.
-    static std::vector<std::string> Installed();
-    /// Loads these instead, from the next `Get` on; one that is missing stands for a machine without libav.
-    static void UseLibraries(std::vector<std::string> files);
     /// The calls last loaded, whatever `Get` now answers: what libav made is freed by them.
     static const Libav& Latest();
 };

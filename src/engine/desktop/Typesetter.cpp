@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
 #include "engine/desktop/Bitmap.h"
 
 namespace Engine::Desktop {
@@ -35,56 +36,63 @@ void AddSpan(PangoAttrList* list, const TextBlock::Span& span) {
     }
 }
 
-bool IsDigit(char byte) {
-    return byte >= '0' && byte <= '9';
+bool IsDigit(char32_t code) {
+    return code >= U'0' && code <= U'9';
 }
 
-/// The length in bytes of the character that begins at `at`.
-size_t CharacterLength(std::string_view text, size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(length, text.size() - at);
+/// A Chinese character of the common blocks.
+bool IsHan(char32_t code) {
+    return (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x4E00 && code <= 0x9FFF);
 }
 
-/// Whether the three bytes before `end` are a Chinese character.
-bool HanBefore(std::string_view text, size_t end) {
-    constexpr size_t Length = 3;
-    if (end < Length) {
-        return false;
+struct Character {
+    char32_t code;
+    /// Where it begins in the text, in bytes.
+    size_t begin;
+};
+
+std::vector<Character> CharactersOf(std::string_view text) {
+    std::vector<Character> characters;
+    for (std::string_view rest = text; !rest.empty();) {
+        const size_t begin = text.size() - rest.size();
+        characters.push_back({Utf8::TakeFirst(rest), begin});
     }
-    const auto lead = static_cast<unsigned char>(text[end - Length]);
-    return lead >= 0xE4 && lead <= 0xE9;
+    return characters;
 }
 
 /// A number is kept on one line with the unit after it and the sign before it, and a short name that the sign joins
 /// to it: "40符", "+15%", "得心-20级".
 void KeepNumbersWhole(PangoAttrList* list, std::string_view text) {
-    constexpr std::string_view Signs[] = {"+", "-", "−", "×"};
-    constexpr int LongestName = 4;
-    for (size_t at = 0; at < text.size();) {
-        if (!IsDigit(text[at])) {
-            at += CharacterLength(text, at);
+    constexpr std::u32string_view Signs = U"+-−×";
+    constexpr size_t LongestName = 4;
+    const std::vector<Character> characters = CharactersOf(text);
+    const size_t count = characters.size();
+    const auto code = [&characters](size_t at) { return characters[at].code; };
+    const auto byteAt = [&](size_t at) { return static_cast<guint>(at < count ? characters[at].begin : text.size()); };
+    for (size_t at = 0; at < count;) {
+        if (!IsDigit(code(at))) {
+            ++at;
             continue;
         }
         size_t begin = at;
-        const auto sign =
-            std::ranges::find_if(Signs, [&](std::string_view sign) { return text.substr(0, begin).ends_with(sign); });
-        if (sign != std::end(Signs)) {
-            begin -= sign->size();
-            for (int name = 0; name < LongestName && HanBefore(text, begin); ++name) {
-                begin -= 3;
+        if (begin > 0 && Signs.find(code(begin - 1)) != std::u32string_view::npos) {
+            const size_t sign = --begin;
+            while (begin > 0 && sign - begin < LongestName && IsHan(code(begin - 1))) {
+                --begin;
             }
         }
-        while (at < text.size() && (IsDigit(text[at]) || ((text[at] == '.' || text[at] == ',') &&
-                                                          at + 1 < text.size() && IsDigit(text[at + 1])))) {
+        const auto inNumber = [&](size_t i) {
+            return IsDigit(code(i)) || ((code(i) == U'.' || code(i) == U',') && i + 1 < count && IsDigit(code(i + 1)));
+        };
+        while (at < count && inNumber(at)) {
             ++at;
         }
-        if (at < text.size() && text[at] != ' ' && text[at] != '\n') {
-            at += CharacterLength(text, at);
+        if (at < count && code(at) != U' ' && code(at) != U'\n') {
+            ++at;
         }
         PangoAttribute* whole = pango_attr_allow_breaks_new(false);
-        whole->start_index = static_cast<guint>(begin);
-        whole->end_index = static_cast<guint>(at);
+        whole->start_index = byteAt(begin);
+        whole->end_index = byteAt(at);
         pango_attr_list_insert(list, whole);
     }
 }

@@ -42,8 +42,9 @@ public:
     bool Visible() const { return visible; }
     bool Loading() const { return request != nullptr; }
 
-    /// Places the page as a phone places its web view over the screen: this many of the screen's pixels in from its
-    /// top, left, bottom and right edges, rather than over the object's rectangle.
+    /// Draws the page in a fixed part of the canvas rather than over the object's rectangle: this many of the
+    /// canvas's pixels on the window (`Backend::ScreenSize`) in from its top, left, bottom and right edges. The page is
+    /// still drawn in the object's turn, so what the scene draws after it lies above it.
     void SetInsets(int top, int left, int bottom, int right);
     /// Where the page is, in the object's units.
     Rect PageRect() const;

@@ -120,10 +120,8 @@ std::map<std::string, Guid> ContentManager::GenObjectUuidMap() const {
 }
 
 void ContentManager::LoadFromStream(std::string_view stream) {
+    // A count of 0 or less reads nothing; whatever follows the last record is not read either.
     const auto count = TakeLittleEndian<int32_t>(stream);
-    if (count <= 0) {
-        throw Error("the stream holds {0} records", count);
-    }
     for (int32_t index = 0; index < count; ++index) {
         const auto typeId = TakeLittleEndian<uint16_t>(stream);
         const RecordType* type = GetObjectType(typeId);
@@ -134,15 +132,10 @@ void ContentManager::LoadFromStream(std::string_view stream) {
         if (length <= 0) {
             throw Error("failed to read object, index = {0}", index);
         }
-        if (static_cast<size_t>(length) > stream.size()) {
-            throw Error("unexpected end of the stream");
-        }
+        // A body cut short by the stream's end is read as far as it goes: the document's own length decides.
         const std::string_view body = stream.substr(0, static_cast<size_t>(length));
         stream.remove_prefix(body.size());
         Append(Build(*type, ParseBson(body)));
-    }
-    if (!stream.empty()) {
-        throw Error("{0} bytes after the last record", stream.size());
     }
 }
 

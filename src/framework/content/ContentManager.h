@@ -56,8 +56,7 @@ public:
     /// Maps each record's type and content to its Guid; two records that differ only by Guid are an error.
     std::map<std::string, Guid> GenObjectUuidMap() const;
 
-    /// Adds to the records held; a failure keeps those read before it. A stream of no records, or with bytes after its
-    /// last record, is damaged.
+    /// Adds to the records held; a failure keeps those read before it. A count of 0 or less adds nothing.
     void LoadFromStream(std::string_view stream);
     /// Appends the record stream to `stream`.
     void SaveToStream(std::string& stream) const;

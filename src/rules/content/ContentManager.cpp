@@ -12,9 +12,12 @@ namespace {
 const ContentManager* _Singleton = nullptr;
 std::filesystem::path builtInFile;
 
+/// A file that lacks what the game reads as it starts is refused, built in or downloaded.
 std::unique_ptr<ContentManager> LoadFile(const std::filesystem::path& file) {
     try {
-        return ContentManager::Load(Engine::Files::ReadFile(file));
+        auto manager = ContentManager::Load(Engine::Files::ReadFile(file));
+        manager->RequireStartTables();
+        return manager;
     } catch (const std::exception& error) {
         throw Zarn::Error("cannot load the content file {}: {}", file.string(), error.what());
     }
@@ -50,9 +53,7 @@ void ContentManager::ChangeContentManager(const std::string& filename) {
         filename.find_first_of(NotInAName) != std::string::npos) {
         throw Zarn::Error("\"{}\" is not a plain file name", filename);
     }
-    auto manager = LoadFile(Engine::Folders::Persistent() / filename);
-    manager->RequireStartTables();
-    Install(std::move(manager));
+    Install(LoadFile(Engine::Folders::Persistent() / filename));
 }
 
 void ContentManager::RequireStartTables() const {

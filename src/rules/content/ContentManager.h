@@ -22,10 +22,11 @@ public:
     using Table = Zarn::PlaceMap<Key, const Row*>;
 
     /// The current manager, loaded from the built-in file on first use. Without that file its tables are empty; a file
-    /// that cannot be loaded throws, naming the file, so a program calls this first and ends if it fails.
+    /// that cannot be loaded, or lacks a table which the game reads by key as it starts, throws, naming the file, so a
+    /// program calls this first and ends if it fails.
     static const ContentManager& Instance();
-    /// Takes a downloaded file of the persistent folder into use. If that throws, the current manager stays: so it
-    /// does for a file that lacks a table which the game reads by key as it starts.
+    /// Takes a downloaded file of the persistent folder into use, on the same terms. If that throws, the current
+    /// manager stays.
     static void ChangeContentManager(const std::string& filename);
     /// Names the built-in file (empty: "GameData" of the baked data) and drops the current manager.
     static void SetBuiltInFile(std::filesystem::path file);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
 #include "rules/content/ContentText.h"
 #include "rules/livedata/GameTime.h"
 #include "rules/records/ItemIds.h"
@@ -50,6 +51,10 @@ void CountPlayTime(AVATAR_DATA& avatar, uint64_t now) {
 void TesskGameNetworkServerApiImpl::CreateAvatar(const Zarn::Text& avatarName) {
     if (!userContext.GetAllLiveObject().Empty()) {
         return Refuse("avatar already exists");
+    }
+    // Other players see the name: a mark that is not drawn could hide or turn round what they read.
+    if (avatarName && std::ranges::any_of(Engine::Utf8::Decode(*avatarName), Engine::Utf8::IsUnseen)) {
+        return Refuse("invalid name");
     }
     const auto avatar = std::make_shared<AVATAR_DATA>(avatarName, userContext.GetServerTime());
     avatar->CurRes = StartResources;
@@ -164,7 +169,7 @@ void TesskGameNetworkServerApiImpl::UpdateGift() {
 
 void TesskGameNetworkServerApiImpl::FightSlogen(const Zarn::Text& slogen) {
     BATTLE_DATA& story = Require(_dataManager.battleData());
-    story.FightSlogen = slogen;
+    story.FightSlogen = slogen ? Zarn::Text(Engine::Utf8::WithoutUnseen(*slogen)) : std::nullopt;
     userContext.DirtyObject(story);
 }
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/desktop/DesktopTest.h"
+#include "engine/desktop/LateLibrary.h"
 #include "engine/desktop/Libav.h"
 #include "engine/desktop/Mixer.h"
 #include "engine/services/Folders.h"
@@ -18,8 +19,8 @@ protected:
 
 /// While it lives, libav cannot be loaded, as on a machine without it.
 struct WithoutLibav {
-    WithoutLibav() { Desktop::Libav::UseLibraries({"libtessk-no-such-library.so"}); }
-    ~WithoutLibav() { Desktop::Libav::UseLibraries(Desktop::Libav::Installed()); }
+    WithoutLibav() { Desktop::LateFiles::Refuse(true); }
+    ~WithoutLibav() { Desktop::LateFiles::Refuse(false); }
     WithoutLibav(const WithoutLibav&) = delete;
     WithoutLibav& operator=(const WithoutLibav&) = delete;
 };
@@ -181,6 +182,21 @@ TEST_F(MixerTest, WithoutADeviceItIsSilentAndLengthsAreStillKnown) {
     Desktop::Mixer mixer;
     mixer.Stop(mixer.Play(WriteTone(1), 1, 1, false));
     EXPECT_NEAR(Desktop::HeadlessBackend().SoundLength(WriteTone(1)), 1, 0.01);
+}
+
+/// ALSA writes its own lines to standard error when it finds no device; the log says it once, in the game's words.
+TEST_F(MixerTest, WithoutAnAlsaDeviceTheLogHasNoLinesOfAlsasOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("AUDIODEV", "no-such-device", true);
+    testing::internal::CaptureStderr();
+    {
+        Desktop::Mixer mixer;
+        mixer.Stop(mixer.Play(WriteTone(1), 1, 1, false));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_THAT(said, testing::HasSubstr("Playing without sound"));
 }
 
 /// Sounds in WAV and Ogg are read without libav; another kind, here Sun's, needs it.

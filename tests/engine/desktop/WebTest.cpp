@@ -3,8 +3,10 @@
 #include "engine/desktop/CurlTransport.h"
 #include "engine/desktop/DesktopTest.h"
 #include "engine/desktop/Handle.h"
+#include "engine/desktop/LateLibrary.h"
 #include "engine/services/Address.h"
 #include "engine/services/Folders.h"
+#include "engine/services/Log.h"
 #include "engine/widgets/WebView.h"
 #include "support/LoopbackServer.h"
 
@@ -41,14 +43,48 @@ TEST(Transport, PostsFormsAndReportsFailures) {
     }
 }
 
-TEST(Transport, RefusesAReplyBeyondItsLimit) {
+TEST(Transport, RefusesAReplyBeyondItsLimitAsSoonAsTheLimitIsKnown) {
+    using namespace std::chrono_literals;
     LoopbackServer server;
-    server.On("/big", LoopbackServer::Reply{std::string(1001, 'x')});
+    const std::string body(100'000, 'x');
+    // A hundred bytes every 100 ms: a reply read up to its limit would outlast the deadline.
+    server.On("/announced", LoopbackServer::Reply{.body = body, .piece = 100, .pause = 100ms});
+    server.On("/unannounced", LoopbackServer::Reply{.body = body, .piece = 100, .chunked = true});
     const auto transport = Desktop::MakeCurlTransport(1000);
-    const auto request = std::make_shared<HttpRequest>(HttpRequest{.url = server.Url("/big")});
-    transport->Start(request);
-    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return request->done; }, [&] { transport->Poll(1); }));
-    EXPECT_THAT(request->error, HasSubstr("larger than 1000"));
+    for (const char* path : {"/announced", "/unannounced"}) {
+        const auto request =
+            std::make_shared<HttpRequest>(HttpRequest{.url = server.Url(path), .limits = {.deadline = 500ms}});
+        transport->Start(request);
+        ASSERT_TRUE(LoopbackServer::RunUntil([&] { return request->done; }, [&] { transport->Poll(1); }));
+        EXPECT_THAT(request->error, HasSubstr("larger than 1000")) << path;
+    }
+}
+
+// libcurl is opened with the first request. Where it cannot be, every request fails at once, with one warning for all;
+// where it can again, requests go through.
+TEST(Transport, WithoutTheNetworkLibraryEveryRequestFailsWithOneWarning) {
+    LoopbackServer server;
+    server.On("/page", LoopbackServer::Reply{"here"});
+    const auto fetch = [&server](HttpTransport& transport) {
+        const auto request = std::make_shared<HttpRequest>(HttpRequest{.url = server.Url("/page")});
+        transport.Start(request);
+        EXPECT_TRUE(LoopbackServer::RunUntil([&] { return request->done; }, [&] { transport.Poll(1); }));
+        return request;
+    };
+    {
+        const Log::Capture log;
+        Desktop::LateFiles::Refuse(true);
+        const auto transport = Desktop::MakeCurlTransport();
+        for (int request = 0; request < 2; ++request) {
+            EXPECT_EQ(fetch(*transport)->error, "the network library cannot be loaded");
+        }
+        Desktop::LateFiles::Refuse(false);
+        const std::string warning = "Nothing can be fetched from the network";
+        const size_t first = log.text.find(warning);
+        EXPECT_NE(first, std::string::npos);
+        EXPECT_EQ(log.text.find(warning, first + 1), std::string::npos) << log.text;
+    }
+    EXPECT_EQ(fetch(*Desktop::MakeCurlTransport())->body, "here");
 }
 
 TEST(Transport, ARequestThatTricklesEndsAtItsDeadlineOrWhenItIsTooSlow) {
@@ -135,6 +171,22 @@ TEST_F(WebViewTest, FollowsLinksThroughItsHistory) {
     view->Hide();
     Shoot();
     EXPECT_EQ(At(0, 0), Black);
+}
+
+TEST_F(WebViewTest, AReplyWithNothingToShowIsAPageThatDidNotLoad) {
+    std::vector<std::string> failed;
+    view->onLoadFailed.Add(view.Pointer(), [&](const std::string& address) { failed.push_back(address); });
+    const std::vector<std::string> blanks = {"", "null", " \r\n null\n", "\n\t "};
+    for (size_t i = 0; i < blanks.size(); ++i) {
+        server.On(fmt::format("/blank{}", i), LoopbackServer::Reply{blanks[i]});
+        view->Load(server.Url(fmt::format("/blank{}", i)));
+        Finish();
+        EXPECT_EQ(failed.size(), i + 1) << "\"" << blanks[i] << "\"";
+    }
+    server.On("/word", LoopbackServer::Reply{"nullify"});
+    view->Load(server.Url("/word"));
+    Finish();
+    EXPECT_EQ(failed.size(), blanks.size());
 }
 
 TEST_F(WebViewTest, AScrolledPageSendsTheMessageUnderThePointer) {

@@ -99,7 +99,8 @@ void MapPartPanel::ShowAwardsInfo(const std::vector<uint32_t>& itemIds) {
         cell->Destroy();
     }
     At("Awards/Nothing")->SetActive(itemIds.empty());
-    const size_t cellCount = std::max(itemIds.size(), LeastAwardCells);
+    // Empty cells stand for drops still to come only where some are to come: else the row says that there are none.
+    const size_t cellCount = itemIds.empty() ? 0 : std::max(itemIds.size(), LeastAwardCells);
     for (size_t i = 0; i < cellCount; ++i) {
         const bool isFilled = i < itemIds.size();
         const Ref<Object> cell = RewardsList.emplace_back(_awardObj->Copy(_scrollRect->content));

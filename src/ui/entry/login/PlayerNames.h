@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 /// The rules for a player's name, and the lists from which a random one is drawn.
@@ -10,9 +9,6 @@ public:
     /// Why the name cannot be used; none if it can.
     const char* Objection(const std::string& name) const;
     std::string Random() const;
-    /// The text without the marks that are not drawn but may turn, join or hide the characters around them (the
-    /// controls, the direction marks and overrides, the zero-width marks); blanks other than the plain space go too.
-    static std::string WithoutUnseenMarks(std::string_view text);
 
 private:
     /// The lines of a text asset, without the empty ones.

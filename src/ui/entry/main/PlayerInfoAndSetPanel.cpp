@@ -1,7 +1,7 @@
 #include "ui/entry/main/PlayerInfoAndSetPanel.h"
 
+#include "engine/core/Utf8.h"
 #include "framework/platform/ZarnPlatform.h"
-#include "ui/entry/login/PlayerNames.h"
 #include "ui/entry/main/MainUIManager.h"
 #include "ui/toolkit/Screen.h"
 
@@ -81,7 +81,7 @@ void PlayerInfoAndSetPanel::UpdateBattle() {
 }
 
 void PlayerInfoAndSetPanel::OkButtonClick() {
-    const std::string slogan = PlayerNames::WithoutUnseenMarks(InputXuanYanText->Value());
+    const std::string slogan = Utf8::WithoutUnseen(InputXuanYanText->Value());
     InputXuanYanText->SetValue(slogan, Notify::No);
     if (!slogan.empty()) {
         Game::Server().FightSlogen(slogan);

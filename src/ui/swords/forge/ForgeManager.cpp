@@ -1,5 +1,6 @@
 #include "ui/swords/forge/ForgeManager.h"
 
+#include "engine/drawing/Canvas.h"
 #include "rules/livedata/Prices.h"
 #include "ui/entry/main/GetNewCard.h"
 #include "ui/entry/main/MainUIManager.h"
@@ -63,6 +64,9 @@ void ForgeManager::OnCreated() {
 }
 
 void ForgeManager::OnFirstFrame() {
+    // The materials panel slides in at a tap: were its art painted only then, the shading of its rollers would come
+    // late and fade in over figures already in view.
+    Engine::Canvas::Prefetch(*materialView->object);
     ForgeTutorial::OnEnter(*this);
 }
 
