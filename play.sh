@@ -5,7 +5,7 @@ project=$(dirname "$(readlink -f "$0")")
 (
     cd "$project"
     source scripts/setup.sh
-    install_packages
-    build tessk baked
+    install_packages $(listed play)
+    TESSK_TESTS=OFF build tessk baked
 )
 exec "$project/build/tessk" "$@"

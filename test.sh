@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 source scripts/setup.sh
-install_packages
+install_packages $(listed play) $(listed tests)
 build
 ctest --preset default --parallel "$(nproc)" "$@"

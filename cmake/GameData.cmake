@@ -1,4 +1,4 @@
-# The game finds its files in data/ beside the program, or in share/tessk/ once installed:
+# The game finds its files in data/ beside the program, or in share/games/tessk/ once installed:
 #   assets/     templates and art, as written
 #   baked/      what the tools make at build time; looked up by the same paths as assets/
 #   streaming/  the client configuration

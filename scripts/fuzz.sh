@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/setup.sh
-install_packages clang-16 libclang-rt-16-dev llvm-16
+install_packages $(listed play) $(listed tests) clang-16 libclang-rt-16-dev llvm-16
 
 seconds=${1:-600}
 harnesses=("${@:2}")

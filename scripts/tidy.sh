@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/setup.sh
-install_packages clang-tidy-16
+install_packages $(listed play) $(listed tests) clang-tidy-16
 
 folder=${TESSK_BUILD:-build}
 if [[ ! -f $folder/compile_commands.json ]]; then

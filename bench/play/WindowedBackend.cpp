@@ -6,7 +6,7 @@ WindowedBackend::WindowedBackend() : HeadlessBackend(), window(Engine::Desktop::
 
 bool WindowedBackend::Present() {
     window.PumpEventsUntil(std::chrono::steady_clock::now());
-    return window.Present(Engine::Canvas::DrawScene());
+    return window.Present(Engine::Canvas::DrawScene(), Engine::Canvas::Held());
 }
 
 float WindowedBackend::ChangedPixels() const {

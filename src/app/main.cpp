@@ -54,6 +54,15 @@ void Play(const Options& options) {
     Game::Stop();
 }
 
+/// The help's word on the folder that the game would save in without --data-dir.
+std::string DefaultDataFolder() {
+    try {
+        return "by default " + DataFolder::Default().string();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,8 +70,7 @@ int main(int argc, char** argv) {
     CLI::App app("Tessk (匣中鸣), a card role-playing game about sword spirits.");
     app.set_version_flag("--version", "tessk " TESSK_VERSION);
     app.add_flag("--fullscreen", options.fullscreen, "Start in full screen; F11 switches");
-    app.add_option("--data-dir", options.dataDir, "Where the game is saved; by default ~/.local/share/tessk")
-        ->type_name("DIR");
+    app.add_option("--data-dir", options.dataDir, "Where the game is saved; " + DefaultDataFolder())->type_name("DIR");
     app.add_option("--streaming-dir", options.streamingDir, "The folder of ClientConfig.json")->type_name("DIR");
     CLI11_PARSE(app, argc, argv);
 

@@ -85,10 +85,7 @@ void TesskGameClient::SetHttpUrl(const std::string& Url) {
 
 void TesskGameClient::FlashAllData(const std::vector<Guid>& UUIDs, const std::vector<std::string>& Types,
                                    const std::vector<std::string>& Datas) {
-    LiveData().ClearObjects();
-    for (size_t i = 0; i < UUIDs.size(); ++i) {
-        LiveData().Sync_New(UUIDs[i], Types.at(i), Datas.at(i));
-    }
+    LiveData().ReplaceAll(UUIDs, Types, Datas);
 }
 
 void TesskGameClient::QuestTick(bool CheckAcceptable) {

@@ -32,6 +32,8 @@ REPLIES = {
 
 
 def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in REPLIES:
+        sys.exit(f"Usage: {sys.argv[0]} KIND FOLDER\nKIND is one of: {', '.join(REPLIES)}")
     kind, folder = sys.argv[1], Path(sys.argv[2])
     bad = REPLIES[kind]
 

@@ -18,6 +18,23 @@ fail() {
     exit 1
 }
 
+# A display's socket, by its inode and the time it was made, to know it again once its server is gone.
+socket_of() {
+    stat -c "%i %.9Z" "/tmp/.X11-unix/X$1" 2>/dev/null || true
+}
+
+# A server killed outright leaves its socket, and its lock if it made one, behind: they go, unless another server has
+# taken the number since. Arguments: the display's number, the server's process and its socket.
+forget_display() {
+    wait "$2" 2>/dev/null || true
+    if [[ -n $3 && $(socket_of "$1") == "$3" ]]; then
+        rm -f "/tmp/.X11-unix/X$1"
+    fi
+    if [[ $(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock") == "$2" ]]; then
+        rm -f "/tmp/.X$1-lock"
+    fi
+}
+
 # The number of the player's records that a login brings.
 records() {
     echo login | "$drive" --data-dir "$folder" 2>/dev/null | grep -o '"[0-9a-f]\{8\}-[0-9a-f-]\{27\}"' | wc -l
@@ -32,6 +49,7 @@ for settle in 0 0.3 0.6 1 1.5 2; do
     exec 3< <(Xvfb -displayfd 4 -nolisten tcp -screen 0 1280x720x24 4>&1 >/dev/null 2>&1)
     server=$!
     read -r -t 10 number <&3 || fail "Xvfb did not start"
+    socket=$(socket_of "$number")
     rm -f "$folder/Preferences.xml"
     DISPLAY=:$number "$game" --data-dir "$folder" 2>"$log" &
     running=$!
@@ -41,6 +59,7 @@ for settle in 0 0.3 0.6 1 1.5 2; do
     done
     sleep "$settle"
     kill -KILL "$server"
+    forget_display "$number" "$server" "$socket"
     server=
     for _ in $(seq 50); do
         kill -0 "$running" 2>/dev/null || break

@@ -90,14 +90,14 @@ TEST_F(GameBinding, AFailedFirstUseIsTriedAgain) {
     EXPECT_NO_THROW(Client().QuestTick(true));
 }
 
-TEST_F(GameBinding, ASnapshotReplacesTheStoreAndStopsAtAMissingElement) {
+TEST_F(GameBinding, ASnapshotReplacesTheStoreOrWithAMissingElementLeavesItAsItWas) {
     const QUEST_DATA quests;
     const AVATAR_DATA avatar;
     TesskGameClient& client = Client();
     client.FlashAllData({quests.Uuid}, {"QUEST_DATA"}, {ToJson(quests)});
     EXPECT_ANY_THROW(client.FlashAllData({avatar.Uuid, quests.Uuid}, {"AVATAR_DATA", "QUEST_DATA"}, {ToJson(avatar)}));
-    EXPECT_NE(client.DataManager().avatarData(), nullptr);
-    EXPECT_EQ(client.DataManager().questData(), nullptr);
+    EXPECT_EQ(client.DataManager().avatarData(), nullptr);
+    EXPECT_NE(client.DataManager().questData(), nullptr);
 }
 
 TEST_F(GameBinding, OnlineTheWholeRoadLeadsToTheRules) {

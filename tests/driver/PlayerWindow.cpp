@@ -27,7 +27,7 @@ PlayerWindow::PlayerWindow(Vec2 size) : window({.title = "tessk-drive", .size = 
 
 void PlayerWindow::Show() {
     window.PumpEventsUntil(std::chrono::steady_clock::now());
-    window.Present(Canvas::DrawScene());
+    window.Present(Canvas::DrawScene(), Canvas::Held());
 }
 
 void PlayerWindow::Press(Vec2 position) {

@@ -82,16 +82,18 @@ void CreateNew() {
 void CreateVeteran(const Veteran& veteran) {
     CreateNew();
     GuideStates::Set(GuideStates::End);
-    Edit([&](LiveDataServer& records) {
-        records.guideData()->NewBieGuide = NEWBIEGUIDE_NAME::All(SelfPlayerPrefs::Done);
-        GiveSwords(records, veteran);
-        GiveGoods(records, veteran);
-        AdvanceStory(records, veteran);
-        if (veteran.signedInToday) {
-            records.dailyReward()->CheckInTime = Game::Now();
-            records.dailyReward()->MonthFlags = 1u << (LiveDataCommon::FromTimestamp(Game::Now()).Day() - 1);
-        }
-    });
+    Edit([&](LiveDataServer& records) { MakeVeteran(records, veteran); });
+}
+
+void MakeVeteran(LiveDataServer& records, const Veteran& veteran) {
+    records.guideData()->NewBieGuide = NEWBIEGUIDE_NAME::All(SelfPlayerPrefs::Done);
+    GiveSwords(records, veteran);
+    GiveGoods(records, veteran);
+    AdvanceStory(records, veteran);
+    if (veteran.signedInToday) {
+        records.dailyReward()->CheckInTime = Game::Now();
+        records.dailyReward()->MonthFlags = 1u << (LiveDataCommon::FromTimestamp(Game::Now()).Day() - 1);
+    }
 }
 
 void EnterMainPage(Driver& driver) {

@@ -40,6 +40,8 @@ inline constexpr uint32_t Starter = 10037;
 /// These make the player in an empty data folder; `EnterMainPage` then shows the game.
 void CreateNew();
 void CreateVeteran(const Veteran& veteran = {});
+/// Makes a created player, on any server, into a veteran; the tutorial stage of the preferences is left alone.
+void MakeVeteran(LiveDataServer& records, const Veteran& veteran);
 /// Loads the "Main" scene and runs its first frames, logging in first after a restart.
 void EnterMainPage(Driver& driver);
 

@@ -278,11 +278,15 @@ TEST_F(Widgets, ARehearsalPosesEveryStepAndRefusesAStepThatGoesNowhere) {
         <State name="Open"><Track x="0:0 1:60"/></State></Behaviour></Probe>)x");
     const auto animator = root->Get<Animator>();
     std::vector<float> poses;
-    animator->Rehearse("Open", 0.4f, [&] { poses.push_back(root->anchoredPosition.x); });
+    animator->Rehearse(
+        "Open", [&] { poses.push_back(root->anchoredPosition.x); }, 0.4f);
     EXPECT_THAT(poses, testing::ElementsAre(0, testing::FloatNear(24, 0.01f), testing::FloatNear(48, 0.01f), 60));
     EXPECT_EQ(root->anchoredPosition.x, 0);
     for (const float step : {0.f, -0.05f, std::numeric_limits<float>::quiet_NaN()}) {
-        EXPECT_THROW(animator->Rehearse("Open", step, [] {}), std::invalid_argument) << step;
+        EXPECT_THROW(animator->Rehearse(
+                         "Open", [] {}, step),
+                     std::invalid_argument)
+            << step;
     }
 }
 
@@ -345,6 +349,35 @@ TEST_F(Widgets, DrawingAheadPlacesAHiddenSubtreeAsItWouldBeShown) {
     const DrawList ahead = Canvas::DrawAhead(*row);
     EXPECT_THAT(places(ahead), testing::UnorderedElementsAreArray(shown));
     EXPECT_TRUE(std::ranges::all_of(ahead, [](const DrawItem& item) { return item.tint.a == 1; }));
+}
+
+TEST_F(Widgets, ASubtreeIsHeldInEveryPoseUntilItIsShownOrDestroyed) {
+    WriteAsset("Dot.svg", R"(<svg width="8" height="8"/>)");
+    const auto root = Make(R"(<Object>
+        <Object name="Screen" active="false"><Image name="Grade" sprite="Dot" size="40 40"/></Object>
+        <Object name="Stamp" active="false"><Image sprite="Dot" size="10 10"/></Object>
+    </Object>)");
+    const Ref<Object> screen = root->At("Screen");
+    Canvas::Hold(*screen);
+    screen->At("Grade")->SetSize({80, 80});
+    Canvas::Hold(*screen);
+    Canvas::Hold(*root->At("Stamp"));
+    const auto sizes = [] {
+        std::vector<float> found;
+        for (const DrawItem& item : Canvas::Held()) {
+            found.push_back(item.rect.Size().x);
+        }
+        return found;
+    };
+    EXPECT_THAT(sizes(), testing::ElementsAre(40, 80, 10));
+
+    // Shown for a moment is shown: it is held no longer, though it is hidden again.
+    screen->SetActive(true);
+    screen->SetActive(false);
+    EXPECT_THAT(sizes(), testing::ElementsAre(10));
+    root->At("Stamp")->Destroy();
+    Frames();
+    EXPECT_THAT(sizes(), testing::IsEmpty());
 }
 
 }  // namespace

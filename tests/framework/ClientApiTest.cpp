@@ -109,7 +109,7 @@ TEST_F(WebCalls, OnlineEachCallBuildsOnTheOneBefore) {
                                          "ServerLoad":4,"HasAvatar":true}]})"});
     EXPECT_EQ(CheckVersion(), "pass|file||pay");
     EXPECT_EQ(AuthUser(), "success||T1");
-    EXPECT_EQ(AuthUser(), "error|banned|T2");
+    EXPECT_EQ(AuthUser(), "error|网络错误|") << "an error status is a failed call, whatever the body says";
     EXPECT_EQ(GetServerList(), "2 u 龙泉 4 true false, -1");
     EXPECT_EQ(
         server.Requests("/a/AuthUser").at(0).form,
@@ -135,22 +135,54 @@ TEST_F(WebCalls, ARefusedConnectionIsANetworkError) {
     EXPECT_EQ(GetServerList(), "none 0");
 }
 
-TEST_F(WebCalls, AnUnreadableReplyIsReportedAndNeverLogged) {
+TEST_F(WebCalls, AnErrorStatusIsAFailedCallWhateverTheBodySays) {
     GoOnline(server.Url());
     server.Once("/a/Check", {R"({"Result":"pass"})"});
     CheckVersion();
-    for (const Reply& reply : {Reply{""}, Reply{"<h1>SECRET</h1>", 500}, Reply{R"({"Token":"SECRET")"}, Reply{"null"},
-                               Reply{std::string(100'000, '[')}}) {
+    server.Once("/a/Check", {R"({"Result":"pass","Url":"elsewhere"})", 500});
+    server.Once("/a/AuthUser", {R"({"Result":"success","Token":"T"})", 502});
+    server.Once("/a/GetServerList", {R"({"ServerList":[{"ServerIndex":1}],"LastServer":0})", 503});
+    server.Once(CouponPath, {R"({"Result":"True","Msg":"领取成功"})", 500});
+    EXPECT_EQ(CheckVersion(), "error|网络错误||");
+    EXPECT_EQ(AuthUser(), "error|网络错误|");
+    EXPECT_EQ(GetServerList(), "none 0");
+    EXPECT_EQ(Coupon(), "False|网络错误");
+    EXPECT_EQ(ClientApi::GetEnterUrl(), server.Url("/a"));
+}
+
+TEST_F(WebCalls, AnUnreadableReplyIsToldInWordsAndOnlyTheReadersWordsAreLogged) {
+    GoOnline(server.Url());
+    server.Once("/a/Check", {R"({"Result":"pass"})"});
+    CheckVersion();
+    for (const std::string& body :
+         {std::string(""), std::string("<h1>SECRET</h1>"), std::string(R"({"Token":"SECRET")"), std::string("null"),
+          std::string(R"(["SECRET"])"), std::string("{\"Result\":\"SECRET\xff\"}"), std::string(100'000, '[')}) {
         for (const char* path : {"/a/Check", "/a/AuthUser", "/a/GetServerList", CouponPath}) {
-            server.Once(path, reply);
+            server.Once(path, {body});
         }
         const Engine::Log::Capture log;
-        EXPECT_THAT(CheckVersion(), testing::StartsWith("error|数据解析错误 "));
+        EXPECT_EQ(CheckVersion(), "error|无法读取服务器的回复，是否重试？||");
         EXPECT_EQ(AuthUser(), "error|无法解析从服务器返回的数据|");
         EXPECT_EQ(GetServerList(), "none 0");
-        EXPECT_THAT(Coupon(), AllOf(testing::StartsWith("False|数据解析错误"), Not(HasSubstr("错误 "))));
-        EXPECT_THAT(log.text, HasSubstr("Auth User return : " + std::to_string(reply.body.size())));
+        EXPECT_EQ(Coupon(), "False|无法读取服务器的回复，请稍后再试。");
+        EXPECT_THAT(log.text, HasSubstr("Auth User return : " + std::to_string(body.size())));
+        EXPECT_THAT(log.text, HasSubstr("cannot be read"));
         EXPECT_THAT(log.text, Not(HasSubstr("SECRET")));
+    }
+}
+
+TEST_F(WebCalls, AGiftCodeReplyWithoutItsResultWordIsUnreadableAndOneWithoutAMessageGetsOne) {
+    GoOnline(server.Url());
+    const std::pair<std::string, std::string> replies[] = {
+        {R"({"Msg":"领取成功"})", "False|无法读取服务器的回复，请稍后再试。"},
+        {R"({"Result":"true","Msg":"领取成功"})", "False|无法读取服务器的回复，请稍后再试。"},
+        {R"({"Result":"True"})", "True|兑换成功"},
+        {R"({"Result":"False","Msg":""})", "False|兑换失败"},
+        {R"({"Result":"False","Msg":"已领取"})", "False|已领取"},
+    };
+    for (const auto& [body, answer] : replies) {
+        server.Once(CouponPath, {body});
+        EXPECT_EQ(Coupon(), answer) << body;
     }
 }
 

@@ -62,6 +62,30 @@ TEST_F(ClientStore, AResetKeepsOnlyTheListenersOfTypes) {
     EXPECT_EQ(heard, "type type type ");
 }
 
+TEST_F(ClientStore, ASnapshotKeepsTheListenersOfTheRecordsItHoldsAndTellsOnceAllAreIn) {
+    PushItem();
+    const auto old = store.GetObject<ITEM>();
+    const GEM gem;
+    bool itemWasIn = false;
+    store.AddUpdateListener<GEM>(&owner, [&] {
+        heard += "gem ";
+        itemWasIn = store.GetObject<ITEM>(item.Uuid) != nullptr;
+    });
+    item.Count = 9;
+    store.ReplaceAll({gem.Uuid, item.Uuid}, {"GEM", "ITEM"}, {ToJson(gem), ToJson(item)});
+    EXPECT_EQ(heard, "type gem record type ");
+    EXPECT_TRUE(itemWasIn) << "the records are all in before anyone is told";
+    EXPECT_TRUE(old->Uuid.IsEmpty());
+    EXPECT_EQ(store.GetObject<ITEM>(item.Uuid)->Count, 9u);
+
+    heard.clear();
+    store.ReplaceAll({gem.Uuid}, {"GEM"}, {ToJson(gem)});
+    EXPECT_EQ(store.GetObject<ITEM>(item.Uuid), nullptr);
+    store.Sync_New(item.Uuid, "ITEM", ToJson(item));
+    store.Sync_Update(item.Uuid, ToJson(item));
+    EXPECT_EQ(heard, "gem type type ") << "a record that the snapshot lacks goes with its listeners";
+}
+
 TEST_F(ClientStore, LookupsAreExactAndWalksIncludeDerivedTypes) {
     const GEM gem;
     store.Sync_New(gem.Uuid, "GEM", ToJson(gem));
@@ -91,6 +115,11 @@ TEST_F(ClientStore, AFailedPushChangesNothing) {
     EXPECT_NE(ErrorOf([&] { store.Sync_Update(item.Uuid, "{"); }), "");
     EXPECT_EQ(ErrorOf([&] { store.Sync_Update(other.Uuid, ToJson(other)); }), "Uuid not found. Uuid = " + otherId);
     EXPECT_EQ(ErrorOf([&] { store.Sync_Remove(other.Uuid); }), "Uuid not found. Uuid = " + otherId);
+    EXPECT_EQ(ErrorOf([&] {
+                  store.ReplaceAll({other.Uuid, other.Uuid}, {"ITEM", "ITEM"}, {ToJson(other), ToJson(other)});
+              }),
+              "Uuid already existed. Type = ITEM");
+    EXPECT_ANY_THROW(store.ReplaceAll({other.Uuid, item.Uuid}, {"ITEM"}, {ToJson(other)}));
     EXPECT_EQ(ErrorOf([&] { store.RegisterLiveObject(RecordTypeOf<GEM>()); }), "LiveType Sample::GEM already existed");
     EXPECT_EQ(ErrorOf([&] { store.RegisterLiveObject(RecordTypeOf<ROW>()); }),
               "LiveType Sample::ROW not a LiveData subclass");

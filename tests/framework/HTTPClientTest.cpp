@@ -82,7 +82,7 @@ TEST_F(HttpConnection, PostsOneCallAtATimeAndDeliversInOrder) {
     EXPECT_EQ(server.Requests("/Login").at(0).form, (HttpForm{{"UserID", "user"}, {"PlatformInfo", "a&b"}}));
 
     server.Hold("/Action");
-    server.Once("/Action", {R"(x;[{"Say":["a;"]},{"Say":["b"]}])", 500});
+    server.Once("/Action", {R"(x;[{"Say":["a;"]},{"Say":["b"]}])"});
     Send(line, "First", std::string("剑 +&"), Text(), true);
     Send(line, "Second");
     RunUntil([&] { return !Posted().empty(); });
@@ -101,7 +101,7 @@ TEST_F(HttpConnection, PostsOneCallAtATimeAndDeliversInOrder) {
 
 TEST_F(HttpConnection, AFailedLoginGivesItsTextAndNoSession) {
     const std::pair<Reply, std::string> cases[] = {
-        {{"a;b;c"}, "a;b;c"}, {{"closed", 503}, "closed"}, {{""}, ""}, {{.dropped = true}, NoAnswer}};
+        {{"a;b;c"}, "a;b;c"}, {{"ok;key", 503}, NoAnswer}, {{""}, ""}, {{.dropped = true}, NoAnswer}};
     for (const auto& [reply, error] : cases) {
         server.Once("/Login", reply);
         EXPECT_EQ(LogIn(), error);
@@ -117,13 +117,55 @@ TEST_F(HttpConnection, AFailedLoginGivesItsTextAndNoSession) {
 
 TEST_F(HttpConnection, AFailedCallIsReportedAndPostedAgainUnderItsNumber) {
     LogIn();
-    for (const Reply& reply : {Reply{.dropped = true}, Reply{"busy", 502}, Reply{";[]"}}) {
+    for (const Reply& reply :
+         {Reply{.dropped = true}, Reply{"busy", 502}, Reply{R"(1;[{"Say":["x"]}])", 500}, Reply{";[]"}}) {
         server.Once("/Action", reply);
     }
     Send(line, "Call");
     Drain();
-    EXPECT_THAT(errors, ElementsAre(NoAnswer, "busy", ";[]"));
-    EXPECT_EQ(Posted(), std::vector<std::string>(4, "key 1 Call"));
+    EXPECT_THAT(errors, ElementsAre(NoAnswer, "HTTP status 502", "HTTP status 500", ";[]"));
+    EXPECT_EQ(Posted(), std::vector<std::string>(5, "key 1 Call"));
+    EXPECT_EQ(echo.heard, "") << "an error status is no answer, whatever its body says";
+}
+
+TEST_F(HttpConnection, AFailingServerIsAskedAgainAfterAGrowingPauseOrAtOnceOnRetry) {
+    LogIn();
+    server.On("/Action", Reply{.status = 500});
+    int frame = 0;
+    std::vector<int> posts;
+    const auto count = [&] {
+        ++frame;
+        while (server.Requests("/Action").size() > posts.size()) {
+            posts.push_back(frame);
+        }
+    };
+    const auto runUntilPosts = [&](size_t wanted) {
+        ASSERT_TRUE(LoopbackServer::RunUntil([&] { return posts.size() >= wanted; },
+                                             [&] {
+                                                 line.ProcessMessage();
+                                                 count();
+                                             }));
+    };
+    Send(line, "Call");
+    runUntilPosts(4);
+    for (size_t i = 1; i < posts.size(); ++i) {
+        const int pause = HTTPClientImplement::FirstPause << (i - 1);
+        EXPECT_GE(posts[i] - posts[i - 1], pause) << i;
+        EXPECT_LT(posts[i] - posts[i - 1], pause + HTTPClientImplement::FirstPause) << i;
+    }
+    RunUntil([&] { return errors.size() == 4; });
+    EXPECT_EQ(server.Requests("/Action").size(), 4U) << "each failure is told once, and waits";
+    const int retried = frame;
+    line.Retry();
+    runUntilPosts(5);
+    EXPECT_LT(posts.back() - retried, 10) << "the player's retry goes out at once";
+
+    server.On("/Action", Reply{"1;[]"});
+    RunUntil([&] { return line.GetQueueSize() == 0; });
+    server.On("/Action", Reply{.status = 500});
+    Send(line, "Next");
+    runUntilPosts(8);
+    EXPECT_LT(posts[7] - posts[6], 2 * HTTPClientImplement::FirstPause) << "an answer ends the growth";
 }
 
 TEST_F(HttpConnection, AnEndedSessionIsReportedOnceAndDropsTheQueue) {

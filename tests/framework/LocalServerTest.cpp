@@ -336,7 +336,8 @@ public:
 TEST_F(LocalServer, AFullDiskHoldsTheGameBackUntilASaveIsWritten) {
     const SmallDisk disk(folder.path / "disk");
     if (!disk.mounted) {
-        GTEST_SKIP() << "mounting a small disk needs root";
+        GTEST_SKIP()
+            << "only root can mount the small disk that this test fills: run the tests as root to try a full disk";
     }
     server.SetDataPath(disk.path / "save.json");
     Operate([&] { Add(1); });

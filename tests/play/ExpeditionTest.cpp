@@ -74,6 +74,19 @@ protected:
         Talks();
         Tap("QuickFightButton");
     }
+    /// From the question about the quick march: hurried, collected, and shown the next expedition.
+    void FollowTutorialFromQuickMarch() {
+        Talks();
+        Tap("ConfirmPanel/Confirm");
+        for (const auto* step : {"EndExpedButton", "OKButton"}) {
+            Wait("Talk");
+            Talks();
+            Tap(step);
+        }
+        Until(GameText::ExpetionTalkerContents11.front());
+        Talks();
+        ExpectTutorialOver();
+    }
 };
 
 TEST_F(ExpeditionTest, ATeamIsSentFollowedAndCollected) {
@@ -273,16 +286,7 @@ TEST_F(ExpeditionTest, TheTutorialWaitsForTheTeamToLeaveBeforePointingAtTheQuick
     EXPECT_EQ(SelfPlayerPrefs::GetString(TutorialFlag), SelfPlayerPrefs::SecondStep);
     EXPECT_TRUE(IsShown("NewbieGuide/Arrow"));
     Tap("QuickFightButton");
-    Talks();
-    Tap("ConfirmPanel/Confirm");
-    for (const auto* step : {"EndExpedButton", "OKButton"}) {
-        Wait("Talk");
-        Talks();
-        Tap(step);
-    }
-    Until(GameText::ExpetionTalkerContents11.front());
-    Talks();
-    ExpectTutorialOver();
+    FollowTutorialFromQuickMarch();
 }
 
 TEST_F(ExpeditionTest, TheTutorialGivesUpWhenTheServerRefusesTheDeparture) {
@@ -336,13 +340,45 @@ TEST_F(ExpeditionTest, TheTutorialGivesUpWhenTheQuickMarchCannotBePaid) {
     EXPECT_EQ(Saved<AVATAR_DATA>().Money, 5);
 }
 
-TEST_F(ExpeditionTest, TheTutorialGivesUpWhenTheQuickMarchIsDeclined) {
+TEST_F(ExpeditionTest, ADeclinedQuickMarchIsAskedAgain) {
     Begin();
     ReadTutorialUpToQuickMarch();
     Talks();
     Cancel();
-    ExpectTutorialOver();
-    EXPECT_TRUE(CanReach("ReturnButton"));
+    EXPECT_THAT(Reachable(), testing::ElementsAre("QuickFightButton"));
+    EXPECT_TRUE(IsShown("NewbieGuide/Arrow"));
+    Tap("QuickFightButton");
+    FollowTutorialFromQuickMarch();
+}
+
+TEST_F(ExpeditionTest, TheTutorialLeftWhileTheTeamHurriesIsTakenUpOnReturn) {
+    Begin();
+    ReadTutorialUpToQuickMarch();
+    Talks();
+    Tap("ConfirmPanel/Confirm");
+    // While the flag runs to the end, the top bar's shortcut to the shop leads out.
+    Enter("TopBar/AddMoney");
+    Press("Payment/Window/Close");
+    OpenList();
+    Open();
+    Talks();
+    EXPECT_THAT(Reachable(), testing::ElementsAre("QuickFightButton"));
+    Tap("QuickFightButton");
+    FollowTutorialFromQuickMarch();
+}
+
+TEST_F(ExpeditionTest, TheEndOfAJourneyTakesBackItsOwnQuestionAlone) {
+    BeginWithTeamOut(0, SetOutAt(StartStamp));
+    OpenList();
+    Open();
+    Press("QuickFightButton");
+    // Meanwhile another screen asks in its place.
+    constexpr auto Other = "别处的问题";
+    MainUI()->Ask(Other, [] {});
+    SetClock(SavedItem(0).EndTime + 1);
+    Seconds(1);
+    EXPECT_TRUE(IsShown("EndExpedButton"));
+    EXPECT_EQ(Question(), Other);
 }
 
 TEST_F(ExpeditionTest, EmptyRewardsLeadBackToTheListAndEndTheTutorial) {

@@ -198,8 +198,15 @@ TEST_F(FightTest, TheResultScreenIsPaintedAheadWhileTheGradeShows) {
     while (IsShown("Content/Grade")) {
         Frames();
     }
-    // The screen goes black from here: what the result shows must be on its way already.
+    // The screen goes black from here: what the result shows must be on its way already, and kept ready.
     const std::set<std::string> ahead = painted.ahead;
+    std::set<std::string> held;
+    for (const Engine::DrawItem& item : Engine::Canvas::Held()) {
+        const auto* picture = std::get_if<Engine::PictureDraw>(&item.what);
+        if (picture && picture->sprite) {
+            held.insert(picture->sprite->path);
+        }
+    }
     PlayUntil("Content/Result");
     std::set<std::string> shown;
     for (const Ref<Image>& image : At("Content/Result")->GetAllBelow<Image>()) {
@@ -211,6 +218,11 @@ TEST_F(FightTest, TheResultScreenIsPaintedAheadWhileTheGradeShows) {
     std::set<std::string> late;
     std::ranges::set_difference(shown, ahead, std::inserter(late, late.end()));
     EXPECT_THAT(late, testing::IsEmpty());
+    std::set<std::string> unheld;
+    std::ranges::set_difference(shown, held, std::inserter(unheld, unheld.end()));
+    EXPECT_THAT(unheld, testing::IsEmpty());
+    // Once shown, the screen's art is drawn, and held no longer.
+    EXPECT_THAT(Engine::Canvas::Held(), testing::IsEmpty());
 }
 
 TEST_F(FightTest, ADefeatOffersOnlyTheWayHome) {

@@ -43,21 +43,34 @@ protected:
         TapThroughTalks();
     }
 
+    /// The first forging with that many seconds left, the player gone to the main page meanwhile and led back; answers
+    /// the one control that the tutorial offers at the forge.
+    void LeaveTheFirstForging(uint64_t secondsLeft) {
+        OpenInTutorial([&](LiveDataServer&) { BeginForging(secondsLeft); });
+        ASSERT_TRUE(GuideStates::IsAt(GuideStates::Forge1));
+        MainUI()->ReturnMain();
+        WaitForSwitch();
+        TapThroughTalks();
+        ASSERT_THAT(Reachable(), ElementsAre("Forge"));
+        Enter("Main/Forge");
+        TapThroughTalks();
+        ASSERT_THAT(Reachable(), ElementsAre(secondsLeft > 0 ? "SpeedUp" : "Collect"));
+    }
+
+    /// Speeds the first sword up, and reads the reveal, which sends the player on to the team.
+    void SpeedUpToTheTeam() {
+        Tap("SpeedUp");
+        TapThroughTalks();
+        Confirm();
+        CloseReveal();
+        TapThroughTalks();
+        EXPECT_TRUE(GuideStates::IsAt(GuideStates::Team));
+    }
+
     void CloseReveal() {
         Wait("Reveal/Talk");
         Seconds(2);
         Tap(Vec2{200, 300});
-    }
-
-    /// The last name of every control within reach.
-    static std::vector<std::string> Reachable(std::string_view under = "") {
-        std::vector<std::string> names;
-        for (const auto& control : Survey::Controls()) {
-            if (control.path.find(under) != std::string::npos) {
-                names.push_back(control.path.substr(control.path.rfind('/') + 1));
-            }
-        }
-        return names;
     }
 
     static Ref<MaterialItem> Material(size_t resource) {
@@ -300,6 +313,51 @@ TEST_F(ForgeTest, TheTutorialLeadsThroughOneForging) {
     EXPECT_THAT(Reachable(), ElementsAre("BackButton"));
     EXPECT_TRUE(GuideStates::IsAt(GuideStates::Team));
     EXPECT_EQ(AllSaved<CARD_DATA>().size(), 2);
+}
+
+TEST_F(ForgeTest, ADeclinedSpeedUpIsAskedAgain) {
+    OpenInTutorial([](LiveDataServer&) {});
+    for (const char* control : {"Start", "Ignite"}) {
+        Enter(control);
+        TapThroughTalks();
+    }
+    Tap("SpeedUp");
+    TapThroughTalks();
+    Cancel();
+    EXPECT_THAT(Reachable(), ElementsAre("SpeedUp"));
+    EXPECT_TRUE(IsShown("NewbieGuide/Arrow"));
+
+    SpeedUpToTheTeam();
+}
+
+TEST_F(ForgeTest, TheTutorialWaitsForTheAnswerAboutAMissingTicketAndAsksAgainOnNo) {
+    OpenInTutorial([](LiveDataServer& records) { records.avatarData()->ForgeTicket = 0; });
+    Enter("Start");
+    TapThroughTalks();
+    Tap("Ignite");
+    EXPECT_THAT(Reachable(), ElementsAre("Cancel", "Confirm"));
+    Cancel();
+    EXPECT_THAT(Reachable(), ElementsAre("Ignite"));
+    EXPECT_TRUE(GuideStates::IsAt(GuideStates::Forge));
+
+    Tap("Ignite");
+    Confirm();
+    TapThroughTalks();
+    EXPECT_THAT(Reachable(), ElementsAre("SpeedUp"));
+    EXPECT_TRUE(GuideStates::IsAt(GuideStates::Forge1));
+}
+
+TEST_F(ForgeTest, TheTutorialLeftWhileTheFirstSwordForgesLeadsBackToIt) {
+    LeaveTheFirstForging(600);
+    SpeedUpToTheTeam();
+}
+
+TEST_F(ForgeTest, TheTutorialLeftUntilTheFirstSwordIsForgedLeadsToItsCollection) {
+    LeaveTheFirstForging(0);
+    Tap("Collect");
+    CloseReveal();
+    TapThroughTalks();
+    EXPECT_TRUE(GuideStates::IsAt(GuideStates::Team));
 }
 
 TEST_F(ForgeTest, TheTutorialGoesOnWithAForgingAlreadyBegun) {

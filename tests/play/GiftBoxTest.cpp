@@ -7,6 +7,7 @@
 #include "rules/livedata/GameTime.h"
 #include "support/game/GameServices.h"
 #include "ui/toolkit/ConfirmBox.h"
+#include "ui/toolkit/GetAwardsPanel.h"
 #include "ui/toolkit/Toast.h"
 
 namespace {
@@ -174,6 +175,49 @@ TEST_F(OnlineGifts, ACodeIsRedeemedAndItsGiftTakenFromASlowServer) {
     Frames(2);
     EXPECT_TRUE(IsShown("Gifts/None"));
     EXPECT_EQ(services.Player().GetObject<AVATAR_DATA>()->Money, money + 88);
+}
+
+TEST_F(OnlineGifts, AReplyThatMisleadsIsNotTakenAtItsWord) {
+    LogInPastTheTutorials();
+    Press("RT_Buttons/Gift");
+    Press("CodeTab");
+    const std::string unreadable = "无法读取服务器的回复，请稍后再试。";
+    const std::pair<LoopbackServer::Reply, std::string> replies[] = {
+        {{R"({"Result":"True","Msg":"领取成功"})", 500}, "网络错误"},
+        {{R"({"Msg":"领取成功"})"}, unreadable},
+        {{R"({"Result":"Maybe","Msg":"领取成功"})"}, unreadable},
+        {{R"({"Result":"True","Msg":""})"}, "兑换成功"},
+        {{R"({"Result":"False"})"}, "兑换失败"},
+        {{"<html><body>502 Bad Gateway</body></html>"}, unreadable},
+        {{""}, unreadable},
+        {{"null"}, unreadable},
+        {{R"([{"Result":"True","Msg":"领取成功"}])"}, unreadable},
+        {{"{\"Result\":\"True\",\"Msg\":\"\xff\"}"}, unreadable},
+    };
+    const Engine::Log::Capture log;
+    for (const auto& [reply, shown] : replies) {
+        services.Once(GameServices::CouponPath, reply);
+        EXPECT_EQ(Redeem(GameServices::GiftCode), shown) << reply.body;
+    }
+    EXPECT_THAT(log.text, testing::HasSubstr("malformed JSON at byte 1")) << "the reader's words go to the log";
+}
+
+TEST_F(OnlineGifts, RewardsThatComeTwiceInOneReplyShowOneBoxAtATime) {
+    LogInPastTheTutorials();
+    Press("RT_Buttons/Gift");
+    const std::string rewards = R"({"GetRewards":[[{"Key":4002,"Value":5},{"Key":4003,"Value":6}]]})";
+    services.Once(GameServices::ActionPath, {"1;[" + rewards + "," + rewards + "]"});
+    Game::Server().Ping();
+    const auto shownPanels = [] { return MainUI()->dialogView->GetAllBelow<GetAwardsPanel>(); };
+    RunUntil([&] { return !shownPanels().empty(); }, "the rewards");
+    Frames(2);
+    ASSERT_EQ(shownPanels().size(), 1U);
+    const Ref<GetAwardsPanel> first = shownPanels().front();
+    Press("GetAwardsPanel/OKButton");
+    RunUntil([&] { return !first; }, "the first box to go");
+    ASSERT_EQ(shownPanels().size(), 1U);
+    Press("GetAwardsPanel/OKButton");
+    RunUntil([&] { return shownPanels().empty(); }, "the second box to go");
 }
 
 }  // namespace

@@ -221,6 +221,23 @@ TEST_F(OnlineLogin, EveryStepCanFailOnceAndTheRoadStillEndsInTheGame) {
     EXPECT_EQ(Scenes::Current(), "Login");
 }
 
+TEST_F(OnlineLogin, AnErrorStatusFailsEachStepWhateverItsBodySaysAndAnUnreadableReplySaysSo) {
+    services.Once(GameServices::VersionPath, {R"({"Result":"pass"})", 500});
+    services.Once(GameServices::VersionPath, {"<html>502 Bad Gateway</html>"});
+    services.Once(GameServices::AuthPath, {R"({"Result":"success","Token":"token-1"})", 503});
+    services.Once(GameServices::LoginPath, {"OK;session-9", 500});
+    Launch();
+    Answer("网络错误", "ConfirmBox/Confirm");
+    Answer("无法读取服务器的回复，是否重试？", "ConfirmBox/Confirm");
+    Answer("网络错误", "ConfirmBox/Confirm");
+    Until(GameServices::ServerName);
+    Press("ServerPanel/OkButton");
+    Answer(GameText::NetworkError, "Buttons/Retry");
+    Press("ServerPanel/OkButton");
+    Wait("QueDingButton");
+    EXPECT_EQ(services.Requests(GameServices::LoginPath).size(), 2U);
+}
+
 TEST_F(OnlineLogin, AContentNameThatIsNoDigestOpensNothing) {
     Files::WriteFile(SaveFile(), ShippedContent());
     services.On(GameServices::VersionPath,
@@ -280,6 +297,13 @@ TEST_F(OnlineLogin, AnUpdateQuitsAndOpensOnlyWebAddresses) {
     EXPECT_THAT(log.text, testing::HasSubstr("file:///etc/passwd"));
 }
 
+TEST_F(OnlineLogin, AnUpdateWithoutAWordOfItsOwnStillSaysWhy) {
+    services.On(GameServices::VersionPath, {R"({"Result":"update","Url":"https://example.org/tessk"})"});
+    Launch();
+    Answer("游戏有新版本，请更新后再进入。", "ConfirmBox/Confirm");
+    EXPECT_TRUE(World::QuitRequested());
+}
+
 TEST_F(OnlineLogin, TheServerListSelectsTheLastServerOrSaysThatItFailed) {
     services.Once(GameServices::ServerListPath, {.status = 500});
     services.On(
@@ -301,6 +325,8 @@ TEST_F(OnlineLogin, AReplyThatTheRoadDoesNotKnowOffersRetryAndQuit) {
         {GameServices::VersionPath, R"({"Result":"later"})"},
         {GameServices::VersionPath, R"({"Result":5})"},
         {GameServices::VersionPath, R"({})"},
+        {GameServices::VersionPath, R"({"Result":"error"})"},
+        {GameServices::AuthPath, R"({"Result":"error","ErrorMsg":""})"},
         {GameServices::AuthPath, R"({"Result":"maybe","Token":"x"})"},
         {GameServices::AuthPath, R"({"Result":1})"},
         {GameServices::ServerListPath, R"({"ServerList":[],"LastServer":0})"},
@@ -368,6 +394,22 @@ TEST_F(Login, WithNoAddressThereAreNoAnnouncements) {
                                                          screen.max.x, screen.max.y)));
     Press("AnnouncementView/Window/Close");
     Wait("FightButton");
+}
+
+TEST_F(Login, AnAnnouncementPageWithNothingInItIsToldAsNotLoaded) {
+    LoopbackServer server;
+    Files::WriteFile(DataDir() / "ClientConfig.json",
+                     fmt::format(R"({{"AnnouncementUrl":"{}"}})", server.Url("/game_bulletin/")));
+    Engine::Folders::SetStreaming(DataDir());
+    StartAsVeteran();
+    for (const LoopbackServer::Reply& page :
+         {LoopbackServer::Reply{""}, LoopbackServer::Reply{"null"}, LoopbackServer::Reply{"<p>公告</p>", 404}}) {
+        server.Once("/game_bulletin/", page);
+        TapText("公告");
+        Until("公告未能载入");
+        Press("AnnouncementView/Window/Close");
+        Wait("FightButton");
+    }
 }
 
 TEST_F(Login, TipsShowOneAfterAnotherAndALongOneScrolls) {

@@ -42,6 +42,17 @@ protected:
     static void Rewind(const char* flag) { SelfPlayerPrefs::SetString(flag, SelfPlayerPrefs::NotBegun); }
     void TapThroughTalks() { Players::TapThroughTalks(*this); }
 
+    /// The last name of every control within reach, of those whose path holds `under`.
+    static std::vector<std::string> Reachable(std::string_view under = "") {
+        std::vector<std::string> names;
+        for (const auto& control : Survey::Controls()) {
+            if (control.path.find(under) != std::string::npos) {
+                names.push_back(control.path.substr(control.path.rfind('/') + 1));
+            }
+        }
+        return names;
+    }
+
     /// What the confirm box says; empty while it is hidden.
     static std::string Question() {
         return At("ConfirmPanel")->ActiveSelf() ? At<Text>("ConfirmPanel/Text")->text : std::string();

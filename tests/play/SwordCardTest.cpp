@@ -1,3 +1,4 @@
+#include "play/OnlineScreenTest.h"
 #include "play/TeamScreenTest.h"
 
 namespace {
@@ -160,6 +161,29 @@ TEST_F(SwordCardTest, TheLockToggles) {
         EXPECT_EQ(SavedSword().IsLocked, locked);
         EXPECT_EQ(At<Image>("Lock/Locked")->Enabled(), locked);
     }
+}
+
+class OnlineSwordCard : public OnlineScreenTest {};
+
+TEST_F(OnlineSwordCard, TheLockIsToldOnlyWhenTheSwordsUpdateComes) {
+    StartOnlineAsVeteran();
+    Enter("LB_Buttons/Team");
+    Enter("Slot0/SlotInfo/DetailBtn");
+
+    AnswerNextCallWith("[]");
+    Press("Panel/Lock");
+    RunUntil([] { return !IsShown("WaitNetMessage"); }, "the answer");
+    EXPECT_FALSE(Sees(GameText::SwordIsLocked)) << "a server that confirms nothing has locked nothing";
+
+    services.Once(GameServices::ActionPath, {.status = 500});
+    Press("Panel/Lock");
+    Until(GameText::NetworkError);
+    EXPECT_FALSE(Sees(GameText::SwordIsLocked));
+    EXPECT_EQ(TextAt("Panel/Lock/Text"), "未锁定");
+
+    Press("Buttons/Retry");
+    Until(GameText::SwordIsLocked);
+    EXPECT_EQ(TextAt("Panel/Lock/Text"), "已锁定");
 }
 
 class GemInlayTutorialTest : public SwordCardTest {

@@ -316,12 +316,15 @@ TEST_F(TeaPartyTutorialTest, LeadsThroughAWholeParty) {
     ExpectFinishAfterTheChat();
 }
 
-TEST_F(TeaPartyTutorialTest, FinishesAlsoWhenTheOutfitIsBoughtWithTheParty) {
+TEST_F(TeaPartyTutorialTest, ADeclinedOutfitIsOfferedAgain) {
     FollowToTheHost();
     Follow("UnlockBtn");
     Follow("ConfirmPanel/Cancel");
-    Press("BeginBtn");
-    Confirm();
+    EXPECT_THAT(Reachable(), testing::ElementsAre("UnlockBtn"));
+    EXPECT_TRUE(IsShown("NewbieGuide/Arrow"));
+    Follow("UnlockBtn");
+    Follow("ConfirmPanel/Confirm");
+    Follow("BeginBtn");
     ExpectFinishAfterTheChat();
 }
 

@@ -1,3 +1,4 @@
+#include "play/OnlineScreenTest.h"
 #include "play/TeamScreenTest.h"
 #include "rules/livedata/GameTime.h"
 #include "ui/swords/team/TeamChange.h"
@@ -217,6 +218,34 @@ TEST_F(TeamTutorialTest, EndsWhenThereIsNoSwordToAdd) {
     Begin(1);
     FollowGuide({"Slot2/ClickArea"});
     ExpectFinished();
+}
+
+class OnlineTeam : public OnlineScreenTest {};
+
+TEST_F(OnlineTeam, AReplyWithEveryRecordLeavesTheOpenScreensTiedToTheRecords) {
+    StartOnlineAsVeteran();
+    Enter("LB_Buttons/Team");
+    LiveDataServer records(services.Player());
+    std::vector<Guid> team = records.avatarData()->Team1;
+    std::swap(team[0], team[4]);
+    records.SetTeam(0, team);
+    const std::string lastName = TextAt("Slot4/ClickArea/Sword/Name");
+
+    const Zarn::Value snapshot = Zarn::Value::Array({EveryRecord()});
+    AnswerNextCallWith(Zarn::WriteJson(snapshot));
+    Ping();
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(TextAt(fmt::format("Slot{}/SlotInfo/Level", slot)), "Lv.20") << slot;
+    }
+    EXPECT_EQ(TextAt("Slot0/ClickArea/Sword/Name"), lastName);
+
+    // The sword's card, open through a second snapshot, still follows the sword's own updates.
+    Enter("Slot0/SlotInfo/DetailBtn");
+    AnswerNextCallWith(Zarn::WriteJson(snapshot));
+    Ping();
+    Press("Panel/Lock");
+    Until(GameText::SwordIsLocked);
+    EXPECT_EQ(TextAt("Panel/Lock/Text"), "已锁定");
 }
 
 }  // namespace

@@ -5,14 +5,6 @@ using testing::ElementsAre;
 
 class TutorialTest : public SampleScreenTest {
 protected:
-    static std::vector<std::string> Reachable() {
-        std::vector<std::string> names;
-        for (const Survey::Control& control : Survey::Controls()) {
-            names.push_back(control.path.substr(control.path.rfind('/') + 1));
-        }
-        return names;
-    }
-
     void RestartAtStage(const char* stage) {
         GuideStates::Set(stage);
         Restart();
@@ -62,7 +54,13 @@ TEST_F(TutorialTest, EachStageIsTakenUpAgainAndAnyOtherEndsTheTutorial) {
     TapThroughTalks();
     EXPECT_THAT(Reachable(), ElementsAre("Team"));
 
+    // Left at the forge with the first sword collected, the player goes on to the team.
     RestartAtStage(GuideStates::Forge1);
+    TapThroughTalks();
+    EXPECT_THAT(Reachable(), ElementsAre("Team"));
+    EXPECT_EQ(Preferences::GetString(PrefKeys::GuideStates), GuideStates::Team);
+
+    RestartAtStage(GuideStates::Team2);
     EXPECT_FALSE(IsShown("NewbieGuide/Bg"));
     EXPECT_EQ(Preferences::GetString(PrefKeys::GuideStates), GuideStates::End);
     const NEWBIEGUIDE_NAME flags = Saved<NEWBIEGUIDE_DATA>().NewBieGuide;

@@ -34,6 +34,16 @@ void Send(const LoopbackServer::Reply& reply, httplib::Response& response) {
     response.status = reply.status;
     if (reply.dropped) {
         response.set_content_provider(1, ContentType, [](size_t, size_t, httplib::DataSink&) { return false; });
+    } else if (reply.chunked) {
+        response.set_chunked_content_provider(ContentType, [reply](size_t offset, httplib::DataSink& sink) {
+            if (offset >= reply.body.size()) {
+                sink.done();
+                return true;
+            }
+            std::this_thread::sleep_for(reply.pause);
+            const size_t piece = reply.piece > 0 ? reply.piece : reply.body.size();
+            return sink.write(reply.body.data() + offset, std::min(piece, reply.body.size() - offset));
+        });
     } else if (reply.piece > 0) {
         response.set_content_provider(
             reply.body.size(), ContentType, [reply](size_t offset, size_t, httplib::DataSink& sink) {

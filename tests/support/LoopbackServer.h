@@ -33,6 +33,8 @@ public:
         /// With a piece size, the body comes that many bytes at a time, each after the pause.
         size_t piece = 0;
         std::chrono::milliseconds pause{};
+        /// The body comes in pieces without announcing its length.
+        bool chunked = false;
     };
 
     using Handler = std::function<Reply(const Request&)>;

@@ -74,7 +74,6 @@ void CleanUpMulti(CURLM* multi) {
 constexpr const char* Protocols = "http,https";
 constexpr long MaxRedirects = 5;
 constexpr long ConnectSeconds = 15;
-constexpr long FirstErrorStatus = 400;
 
 std::string Escape(const std::string& text) {
     const Handle<char, FreeText> escaped(
@@ -105,6 +104,8 @@ public:
         Set(CURLOPT_LOW_SPEED_LIMIT, request->limits.slowestRate);
         Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request->limits.window.count()));
         Set(CURLOPT_NOSIGNAL, 1L);
+        // A reply that announces more than the limit is refused before any of it is read.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
@@ -155,7 +156,7 @@ private:
     }
 
     std::string Error(CURLcode result) const {
-        if (result == CURLE_WRITE_ERROR) {
+        if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) {
             return fmt::format("the reply is larger than {} bytes", limit);
         }
         if (result != CURLE_OK) {

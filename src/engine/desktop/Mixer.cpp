@@ -1,9 +1,12 @@
 #include "engine/desktop/Mixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include "engine/services/Log.h"
 
@@ -24,6 +27,28 @@ int Repeats(bool loop) {
 }
 
 constexpr float ReleaseSeconds = 0.25f;
+
+/// What ALSA would otherwise write to standard error, line by line, when it finds no device: into the debug log.
+void AlsaSays(const char* file, int line, const char* function, int error, const char* format, ...) {
+    constexpr size_t Longest = 512;
+    char text[Longest];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::Debug("ALSA, {}:{} {}: {}{}", file, line, function, text, error ? fmt::format(" ({})", error) : "");
+}
+
+/// The sound library loads ALSA by the same name, and so shares its handler of errors.
+void QuietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa) {
+        if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            setHandler(AlsaSays);
+        }
+    }
+}
 
 std::vector<float> InFloats(const Samples& samples) {
     constexpr float FullScale = 32768;
@@ -53,6 +78,7 @@ void Limiter::Apply(float* samples, size_t count) {
 }
 
 Mixer::Mixer() {
+    QuietAlsa();
     // Mixed in floating point, whose sums can pass full scale until the limiter brings them back.
     open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, SampleChannels, BufferSamples, nullptr, 0) == 0;

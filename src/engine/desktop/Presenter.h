@@ -4,26 +4,22 @@
 
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/desktop/PixelSink.h"
 
 namespace Engine::Desktop {
 
 /// Shows what has been drawn in the window: where the driver can copy parts of a frame, only the parts that changed.
-class Presenter {
+class Presenter : public PixelSink {
 public:
     Presenter(SDL_Window* window, SDL_Renderer* renderer);
-    ~Presenter();
+    ~Presenter() override;
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    /// `changed` is in the window's pixels, from its upper left; empty for the whole window.
-    void Show(const std::vector<Rect>& changed);
-    /// Whether it can put pixels in the window past the drawing.
-    bool PutsPixels() const { return gc != nullptr; }
-    /// Puts pixels of 0xAARRGGBB, in rows from the upper left, in that place of the window; the alpha is not used.
-    void Put(const SDL_Rect& place, const uint32_t* pixels);
-    /// Sends what was put.
-    void Flush();
+    void Show(const std::vector<Rect>& changed) override;
+    bool PutsPixels() const override { return gc != nullptr; }
+    void Put(const SDL_Rect& place, const uint32_t* pixels) override;
+    void Flush() override;
 
 private:
     using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);

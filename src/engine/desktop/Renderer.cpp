@@ -17,17 +17,6 @@ constexpr float SmallestSide = 0.05f;
 constexpr float AlignmentReach = 2;
 /// OpenGL may notice a window's new size some frames late.
 constexpr int WholeFramesAfterLoss = 3;
-/// Mesa's software rasteriser queues what it is given and holds all of it, a copy of the drawing state for each change
-/// of texture included, until its threads have rasterised it; a frame of many pictures would queue tens of MiB. So the
-/// drawing goes to it in parts of this many changes, and each part waits for the one before it to be done.
-constexpr int TextureChangesPerPart = 64;
-/// The parts of frames that are kept to be shown again: a small change that repeats, such as a glow that comes and
-/// goes, is then shown without drawing it. Larger changes are drawn, and so are frames that change many parts.
-constexpr float LargestPart = 256 * 256;
-constexpr size_t MostChangedParts = 4;
-constexpr size_t MostParts = 512;
-constexpr size_t KeptBytes = 8 << 20;
-constexpr size_t MostStaleParts = 16;
 
 template <class Kind>
 const Kind* As(const DrawItem* item) {
@@ -90,58 +79,14 @@ Placement PlacementAt(const Rect& pixels) {
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer(renderer), cache(renderer), keepsFrames(DrawsInSoftware()), pacer(keepsFrames) {}
 
-Renderer::Pacer::Pacer(bool needed)
-    : fenceSync(reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"))),
-      clientWaitSync(reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"))),
-      deleteSync(reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"))) {
-    if (!needed || !clientWaitSync || !deleteSync) {
-        fenceSync = nullptr;
-    }
-}
-
-Renderer::Pacer::~Pacer() {
-    Forget();
-}
-
-void Renderer::Pacer::Changed(SDL_Renderer* renderer, const SDL_Texture* texture) {
-    if (!fenceSync || texture == lastTexture) {
-        return;
-    }
-    lastTexture = texture;
-    if (++changes < TextureChangesPerPart) {
-        return;
-    }
-    changes = 0;
-    SDL_RenderFlush(renderer);
-    if (previous) {
-        constexpr GLuint64 Second = 1'000'000'000;
-        clientWaitSync(previous, 0, Second);
-        deleteSync(previous);
-    }
-    // Flushing with the fence sets the part going on the rasteriser's threads while the next one is made.
-    previous = fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    clientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
-}
-
-void Renderer::Pacer::Forget() {
-    if (previous) {
-        deleteSync(previous);
-        previous = nullptr;
-    }
-    lastTexture = nullptr;
-    changes = 0;
-}
-
-bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
+bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const DrawList& held) {
     const bool whole = wholeFramesLeft > 0 || viewport != screen || kind == FrameKind::Still;
     if (!whole && cache.Settled() && prefetches.empty() && list == shown) {
         return false;
     }
-    repeated.clear();
-    toKeep.clear();
+    kept.NewFrame();
     if (viewport != screen) {
-        parts.clear();
-        keptBytes = 0;
+        kept.Clear();
     }
     wholeFramesLeft = std::max(0, wholeFramesLeft - 1);
     screen = viewport;
@@ -153,14 +98,16 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
             PlanAhead(item, !veiled);
         }
     }
+    for (const DrawItem& item : held) {
+        PlanAhead(item, !veiled);
+    }
     cache.Collect();
 
     std::vector<Footprint> footprints = Resolve(strokes);
     std::vector<Rect> damage = FindDamage(shownFootprints, footprints);
     changed = damage;
     painted = 0;
-    if (!whole && Repeat(damage, footprints)) {
-        AddStale(damage);
+    if (!whole && keepsParts && cache.Settled() && kept.Repeat(damage, footprints, screen)) {
         cache.EndFrame();
         shown = std::move(list);
         shownFootprints = std::move(footprints);
@@ -173,10 +120,11 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
         changed.clear();
     } else {
         // What was shown from kept pixels is drawn now, so that the drawing holds it again.
+        const std::vector<Rect> stale = kept.TakeStale();
         damage.insert(damage.end(), stale.begin(), stale.end());
         changed = damage;
     }
-    stale.clear();
+    kept.TakeStale();
     for (const Rect& area : damage) {
         PaintArea(strokes, area);
     }
@@ -187,107 +135,12 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind) {
     return !damage.empty();
 }
 
-bool Renderer::Repeat(const std::vector<Rect>& damage, const std::vector<Footprint>& footprints) {
-    const auto kept = [this](const Rect& area) {
-        return area.Area() <= LargestPart && area.Intersection(screen) == area;
-    };
-    if (!keepsParts || damage.empty() || damage.size() > MostChangedParts || !cache.Settled() ||
-        !std::ranges::all_of(damage, kept)) {
-        return false;
-    }
-    ForgetParts();
-    ++frames;
-    std::vector<std::pair<size_t, bool>> found;
-    for (const Rect& area : damage) {
-        found.push_back(FindPart(area, footprints));
-    }
-    const bool allKept =
-        std::ranges::all_of(found, [this](const auto& part) { return !parts[part.first].pixels.empty(); });
-    if (!allKept) {
-        // A part seen for the second time is likely to come again: its pixels are kept once it is drawn.
-        for (const auto& [index, fresh] : found) {
-            if (!fresh && parts[index].pixels.empty()) {
-                toKeep.push_back(index);
-            }
-        }
-        return false;
-    }
-    for (size_t i = 0; i < damage.size(); ++i) {
-        repeated.push_back({ToSdl(damage[i]), &parts[found[i].first].pixels});
-    }
-    return true;
-}
-
-void Renderer::AddStale(const std::vector<Rect>& areas) {
-    for (const Rect& area : areas) {
-        if (std::ranges::none_of(stale, [&area](const Rect& old) { return old.Intersection(area) == area; })) {
-            stale.push_back(area);
-        }
-    }
-    // A glow that is shown again and again from kept pixels leaves the same few areas.
-    if (stale.size() > MostStaleParts) {
-        Rect all = stale.front();
-        for (const Rect& area : stale) {
-            all = all.Union(area);
-        }
-        stale = {all};
-    }
-}
-
-std::pair<size_t, bool> Renderer::FindPart(const Rect& area, const std::vector<Footprint>& footprints) {
-    // What paints in the area; the masks are all taken in, for their nesting.
-    std::vector<const Footprint*> reaching;
-    for (const Footprint& footprint : footprints) {
-        const bool mask = As<BeginMask>(footprint.item) || As<EndMask>(footprint.item);
-        if (mask || !footprint.bounds.Intersection(area).Empty()) {
-            reaching.push_back(&footprint);
-        }
-    }
-    for (size_t index = 0; index < parts.size(); ++index) {
-        Part& part = parts[index];
-        if (part.area == area &&
-            std::ranges::equal(part.footprints, reaching,
-                               [](const Footprint& kept, const Footprint* now) { return kept == *now; })) {
-            part.lastUse = frames;
-            return {index, false};
-        }
-    }
-    Part& part = parts.emplace_back();
-    part.area = area;
-    part.lastUse = frames;
-    part.items.reserve(reaching.size());
-    for (const Footprint* footprint : reaching) {
-        part.items.push_back(*footprint->item);
-        part.footprints.push_back(*footprint);
-        part.footprints.back().item = &part.items.back();
-    }
-    return {parts.size() - 1, true};
-}
-
-void Renderer::ForgetParts() {
-    while (!parts.empty() && (keptBytes > KeptBytes || parts.size() > MostParts)) {
-        const auto oldest = std::ranges::min_element(parts, {}, &Part::lastUse);
-        keptBytes -= oldest->pixels.size() * sizeof(uint32_t);
-        parts.erase(oldest);
-    }
-}
-
 void Renderer::KeepShown() {
-    for (const size_t index : std::exchange(toKeep, {})) {
-        Part& part = parts[index];
-        const SDL_Rect place = ToSdl(part.area);
-        part.pixels.resize(static_cast<size_t>(place.w) * place.h);
-        if (SDL_RenderReadPixels(renderer, &place, SDL_PIXELFORMAT_ARGB8888, part.pixels.data(),
-                                 place.w * static_cast<int>(sizeof(uint32_t))) != 0) {
-            part.pixels.clear();
-            continue;
-        }
-        // A window with an alpha channel would let the desktop show through.
-        for (uint32_t& pixel : part.pixels) {
-            pixel |= 0xFF000000;
-        }
-        keptBytes += part.pixels.size() * sizeof(uint32_t);
-    }
+    kept.KeepShown([this](const SDL_Rect& place, std::vector<uint32_t>& pixels) {
+        pixels.resize(static_cast<size_t>(place.w) * place.h);
+        return SDL_RenderReadPixels(renderer, &place, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                    place.w * static_cast<int>(sizeof(uint32_t))) == 0;
+    });
 }
 
 void Renderer::Invalidate() {

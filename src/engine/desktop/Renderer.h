@@ -5,6 +5,8 @@
 #include "engine/desktop/ArtCache.h"
 #include "engine/desktop/Brush.h"
 #include "engine/desktop/Damage.h"
+#include "engine/desktop/KeptParts.h"
+#include "engine/desktop/Pacer.h"
 
 namespace Engine::Desktop {
 
@@ -14,8 +16,9 @@ public:
     explicit Renderer(SDL_Renderer* renderer);
 
     /// `viewport` is the canvas's place in the window, in pixels; the rest is black. False if there was nothing to draw
-    /// because the window shows this already.
-    bool Draw(DrawList list, const Rect& viewport, FrameKind kind);
+    /// because the window shows this already. The art of `held` is kept ready with every frame drawn, though nothing
+    /// draws it.
+    bool Draw(DrawList list, const Rect& viewport, FrameKind kind, const DrawList& held = {});
     /// What the window showed is lost.
     void Invalidate();
     /// The parts of the window that the last drawing changed, in pixels; empty when it changed all of it.
@@ -25,16 +28,12 @@ public:
     /// Asks for the art of the list's pictures with the next frame, without drawing them or waiting for them.
     void Prefetch(DrawList list);
 
-    /// Pixels of the window, in rows from its upper left.
-    struct Piece {
-        SDL_Rect place;
-        const std::vector<uint32_t>* pixels;
-    };
+    using Piece = KeptParts::Piece;
     /// Lets a part of the window that comes back exactly as it was shown before be shown from the pixels kept of it,
     /// without drawing it again, by whoever can put pixels in the window.
     void KeepRepeatedParts(bool keep) { keepsParts = keep && keepsFrames; }
     /// When the last frame came back as it was: the pieces that show it, in place of what was drawn.
-    const std::vector<Piece>& Repeated() const { return repeated; }
+    const std::vector<Piece>& Repeated() const { return kept.Repeated(); }
     /// After a drawn frame is shown: keeps the pixels of its parts that have been seen before.
     void KeepShown();
 
@@ -53,28 +52,6 @@ private:
         Rect bounds;
         /// The pixels that it hides entirely, outside any mask; empty for none.
         Rect opaque;
-    };
-
-    /// Hands a software rasteriser the drawing in parts, so that what it holds queued stays small.
-    class Pacer {
-    public:
-        explicit Pacer(bool needed);
-        ~Pacer();
-        Pacer(const Pacer&) = delete;
-        Pacer& operator=(const Pacer&) = delete;
-
-        /// Notes that the next stroke is drawn from `texture`.
-        void Changed(SDL_Renderer* renderer, const SDL_Texture* texture);
-        /// The frame is done: what is queued goes with the present.
-        void Forget();
-
-    private:
-        PFNGLFENCESYNCPROC fenceSync;
-        PFNGLCLIENTWAITSYNCPROC clientWaitSync;
-        PFNGLDELETESYNCPROC deleteSync;
-        GLsync previous = nullptr;
-        const SDL_Texture* lastTexture = nullptr;
-        int changes = 0;
     };
 
     std::vector<Stroke> Plan(const DrawList& list);
@@ -115,33 +92,8 @@ private:
     std::vector<Rect> changed;
     float painted = 0;
 
-    /// A part of the window as a frame showed it: all the footprints that reach it, and, once it has come back, its
-    /// pixels.
-    struct Part {
-        Rect area;
-        std::vector<DrawItem> items;
-        std::vector<Footprint> footprints;
-        std::vector<uint32_t> pixels;
-        uint64_t lastUse = 0;
-    };
-    /// The part that `footprints` show in `area`, and whether it is new.
-    std::pair<size_t, bool> FindPart(const Rect& area, const std::vector<Footprint>& footprints);
-    /// Shows the frame from the pixels kept of its changed parts, if all of them have been kept.
-    bool Repeat(const std::vector<Rect>& damage, const std::vector<Footprint>& footprints);
-    /// Notes that the drawing no longer holds what the window shows in these areas.
-    void AddStale(const std::vector<Rect>& areas);
-    /// Forgets the parts least recently seen, down to the budget.
-    void ForgetParts();
-
     bool keepsParts = false;
-    std::vector<Part> parts;
-    size_t keptBytes = 0;
-    uint64_t frames = 0;
-    /// Parts to read back once the frame is shown.
-    std::vector<size_t> toKeep;
-    std::vector<Piece> repeated;
-    /// Where what the drawing holds is older than what the window shows.
-    std::vector<Rect> stale;
+    KeptParts kept;
 };
 
 }  // namespace Engine::Desktop

@@ -98,6 +98,13 @@ void SetIcon(SDL_Window* window, const std::string& file) {
     SDL_SetWindowIcon(window, surface.get());
 }
 
+std::unique_ptr<PixelSink> MakeSink(bool offscreen, SDL_Window* window, SDL_Renderer* renderer) {
+    if (offscreen) {
+        return std::make_unique<OffscreenSink>(renderer);
+    }
+    return std::make_unique<Presenter>(window, renderer);
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -106,9 +113,9 @@ struct Window::Parts {
           window(CreateWindow(options)),
           output(CreateRenderer(window.get(), options.offscreen)),
           renderer(output.get()),
-          presenter(window.get(), output.get()),
+          sink(MakeSink(options.offscreen, window.get(), output.get())),
           events(window.get()) {
-        renderer.KeepRepeatedParts(presenter.PutsPixels() || options.offscreen);
+        renderer.KeepRepeatedParts(sink->PutsPixels());
     }
 
     Vec2 Pixels() const {
@@ -122,10 +129,8 @@ struct Window::Parts {
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> output;
     Renderer renderer;
-    Presenter presenter;
+    std::unique_ptr<PixelSink> sink;
     Events events;
-    /// Without a display: what the window would show over the drawing, since the last frame that was drawn.
-    std::vector<std::pair<SDL_Rect, std::vector<uint32_t>>> shownOver;
 };
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
@@ -227,26 +232,22 @@ Vec2 Window::CanvasPixels() const {
     return Letterbox(parts->Pixels()).Size();
 }
 
-bool Window::Present(DrawList list) {
-    const bool drawn = parts->renderer.Draw(std::move(list), Letterbox(parts->Pixels()), FrameKind::Live);
-    const std::vector<Renderer::Piece>& repeated = parts->renderer.Repeated();
-    if (drawn && !repeated.empty() && parts->presenter.PutsPixels()) {
-        for (const Renderer::Piece& piece : repeated) {
-            parts->presenter.Put(piece.place, piece.pixels->data());
-        }
-        parts->presenter.Flush();
-    } else if (drawn && !repeated.empty()) {
-        for (const Renderer::Piece& piece : repeated) {
-            std::erase_if(parts->shownOver,
-                          [&piece](const auto& over) { return SDL_RectEquals(&over.first, &piece.place); });
-            parts->shownOver.emplace_back(piece.place, *piece.pixels);
-        }
-    } else if (drawn) {
-        parts->presenter.Show(parts->renderer.Changed());
-        parts->renderer.KeepShown();
-        parts->shownOver.clear();
+bool Window::Present(DrawList list, const DrawList& held) {
+    if (!parts->renderer.Draw(std::move(list), Letterbox(parts->Pixels()), FrameKind::Live, held)) {
+        return false;
     }
-    return drawn;
+    PixelSink& sink = *parts->sink;
+    const std::vector<Renderer::Piece>& repeated = parts->renderer.Repeated();
+    if (repeated.empty()) {
+        sink.Show(parts->renderer.Changed());
+        parts->renderer.KeepShown();
+        return true;
+    }
+    for (const Renderer::Piece& piece : repeated) {
+        sink.Put(piece.place, piece.pixels->data());
+    }
+    sink.Flush();
+    return true;
 }
 
 const std::vector<Rect>& Window::Changed() const {
@@ -263,7 +264,7 @@ void Window::Prefetch(DrawList list) {
 
 Bitmap Window::Capture(const DrawList& list) {
     parts->renderer.Draw(list, Letterbox(parts->Pixels()), FrameKind::Still);
-    parts->shownOver.clear();
+    parts->sink->Forget();
     return Pixels();
 }
 
@@ -273,12 +274,7 @@ Bitmap Window::Pixels() const {
                              bitmap.width * sizeof(uint32_t)) != 0) {
         Fail("the picture cannot be read back");
     }
-    for (const auto& [place, pixels] : parts->shownOver) {
-        for (int row = 0; row < place.h; ++row) {
-            std::ranges::copy_n(pixels.begin() + static_cast<ptrdiff_t>(row) * place.w, place.w,
-                                bitmap.pixels.begin() + static_cast<ptrdiff_t>(place.y + row) * bitmap.width + place.x);
-        }
-    }
+    parts->sink->Cover(bitmap);
     return bitmap;
 }
 

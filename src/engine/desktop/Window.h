@@ -38,8 +38,8 @@ public:
     Vec2 Size() const;
     Vec2 CanvasPixels() const;
 
-    /// Draws nothing if the window already shows this. Returns whether it drew.
-    bool Present(DrawList list);
+    /// Draws nothing if the window already shows this. Returns whether it drew. The art of `held` is kept ready.
+    bool Present(DrawList list, const DrawList& held = {});
     /// The parts of the window, in pixels, that the last drawing changed and showed; empty when it was all of it.
     const std::vector<Rect>& Changed() const;
     /// The pixels that the last drawing painted, counted once for each item that reached them.

@@ -64,7 +64,7 @@ void WindowBackend::Run(const std::function<void()>& step) {
             mixer->Update();
         }
         if (!window.Minimised()) {
-            window.Present(Canvas::DrawScene());
+            window.Present(Canvas::DrawScene(), Canvas::Held());
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/drawing/Canvas.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Behaviour.h"
@@ -161,6 +162,69 @@ DrawList Canvas::DrawAhead(Object& top) {
 
 void Canvas::Prefetch(Object& top) {
     Backend::Current().Prefetch(DrawAhead(top));
+}
+
+namespace {
+
+struct Holding {
+    Ref<Object> object;
+    DrawList poses;
+};
+
+struct Holdings {
+    std::vector<Holding> objects;
+    /// All their poses, made again when an object comes or goes.
+    DrawList held;
+    bool changed = false;
+};
+
+Holdings& TheHoldings() {
+    static Holdings holdings;
+    return holdings;
+}
+
+/// Lets go of what is held for its object when the object is shown: from then on, frames draw its art.
+class HeldArt : public Behaviour {
+public:
+    void OnShown() override {
+        Holdings& holdings = TheHoldings();
+        std::erase_if(holdings.objects, [this](const Holding& holding) { return holding.object == object; });
+        holdings.changed = true;
+        Remove();
+    }
+};
+
+}  // namespace
+
+void Canvas::Hold(Object& top) {
+    DrawList pose = DrawAhead(top);
+    Backend::Current().Prefetch(pose);
+    Holdings& holdings = TheHoldings();
+    auto holding = std::ranges::find(holdings.objects, Ref<Object>(&top), &Holding::object);
+    const bool first = holding == holdings.objects.end();
+    if (first) {
+        holding = holdings.objects.insert(holding, {&top, {}});
+    }
+    holding->poses.insert(holding->poses.end(), std::make_move_iterator(pose.begin()),
+                          std::make_move_iterator(pose.end()));
+    holdings.changed = true;
+    if (first) {
+        top.Add<HeldArt>();
+    }
+}
+
+const DrawList& Canvas::Held() {
+    Holdings& holdings = TheHoldings();
+    holdings.changed |= std::erase_if(holdings.objects, [](const Holding& holding) {
+                            return !holding.object || holding.object->ActiveInScene();
+                        }) > 0;
+    if (std::exchange(holdings.changed, false)) {
+        holdings.held.clear();
+        for (const Holding& holding : holdings.objects) {
+            holdings.held.insert(holdings.held.end(), holding.poses.begin(), holding.poses.end());
+        }
+    }
+    return holdings.held;
 }
 
 void Canvas::VisitInOrder(const std::function<void(Object&, const DrawState&)>& visit) {

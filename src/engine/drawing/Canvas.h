@@ -26,6 +26,13 @@ public:
     static DrawList DrawAhead(Object& top);
     /// Has the back end make ready the pictures of `DrawAhead`, for a subtree that is about to be shown.
     static void Prefetch(Object& top);
+    /// Prefetches `top` as it is drawn ahead now, and keeps that art ready until `top` is shown or destroyed: for a
+    /// screen made long before it shows, whose art would otherwise be let go of as art that no frame draws. Holding
+    /// the same object again adds its new pose, so that an animation rehearsed pose by pose keeps every size.
+    static void Hold(Object& top);
+    /// All that is held for objects not yet shown, for the back end to keep ready with each frame that it draws.
+    /// Forgets the objects that have been shown or destroyed since.
+    static const DrawList& Held();
     /// Calls `visit` for every active object, back to front, with its place on the canvas.
     static void VisitInOrder(const std::function<void(Object&, const DrawState&)>& visit);
 

@@ -20,7 +20,7 @@ void Animator::Play(const std::string& state) {
     }
 }
 
-void Animator::Rehearse(const std::string& name, float step, const std::function<void()>& look) {
+void Animator::Rehearse(const std::string& name, const std::function<void()>& look, float step) {
     if (!animation) {
         ThrowBadValue(name, "a state of the animator");
     }

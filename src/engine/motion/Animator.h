@@ -19,10 +19,13 @@ public:
 
     /// From its beginning. Throws for an unknown state.
     void Play(const std::string& state);
+    /// Often enough that what an animation poses changes little from one rehearsed pose to the next.
+    static constexpr float RehearsalStep = 0.05f;
+
     /// Poses the objects as the state shows them, from its beginning to its end at every `step` seconds, shown or
     /// hidden, and calls `look` at each; then leaves them as it begins. Its events do not happen. Throws for a step
     /// that is not above 0.
-    void Rehearse(const std::string& state, float step, const std::function<void()>& look);
+    void Rehearse(const std::string& state, const std::function<void()>& look, float step = RehearsalStep);
     /// Empty when there is none.
     std::string_view CurrentState() const;
     /// A state is running that has not reached its end.

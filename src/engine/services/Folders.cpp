@@ -10,7 +10,8 @@ fs::path persistent;
 
 fs::path FindData() {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::exists(program / "data" / "assets") ? program / "data" : program.parent_path() / "share" / "tessk";
+    return fs::exists(program / "data" / "assets") ? program / "data"
+                                                   : program.parent_path() / "share" / "games" / "tessk";
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+/// The first HTTP status that reports a failure.
+inline constexpr int FirstErrorStatus = 400;
+
 using HttpForm = std::vector<std::pair<std::string, std::string>>;
 
 /// How long a request may take before it fails as if no answer had come.
@@ -34,6 +37,8 @@ struct HttpRequest {
 
     /// No answer came at all, as opposed to one with an error status.
     bool FailedInTransport() const { return !error.empty() && status == 0; }
+    /// No answer came, or one with an error status: whatever its body says, it is no answer to the request.
+    bool Failed() const { return !error.empty() || status >= FirstErrorStatus; }
 };
 
 /// Carries requests out. The back end has the real one; tests may install their own.

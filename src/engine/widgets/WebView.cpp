@@ -30,6 +30,16 @@ WebView::Message ParseMessage(std::string_view text) {
     return message;
 }
 
+/// An empty reply, or the bare null that a failed page script answers, has nothing to show.
+bool IsBlank(std::string_view body) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    const size_t first = body.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) {
+        return true;
+    }
+    return body.substr(first, body.find_last_not_of(Blanks) + 1 - first) == "null";
+}
+
 }  // namespace
 
 void WebView::Load(const std::string& address) {
@@ -132,6 +142,11 @@ void WebView::Fetch(const std::string& address) {
 void WebView::Arrive(const HttpRequest& reply) {
     if (!reply.error.empty()) {
         Log::Warning("The page {} did not load: {}", reply.url, reply.error);
+        onLoadFailed(reply.url);
+        return;
+    }
+    if (IsBlank(reply.body)) {
+        Log::Warning("The page {} is empty", reply.url);
         onLoadFailed(reply.url);
         return;
     }

@@ -45,6 +45,8 @@ void HTTPClientImplement::Login(const std::string& baseurl, const std::string& U
         return;
     }
     _Logining = true;
+    pause = 0;
+    resendAt.reset();
     tologout = false;  // The session that was to be logged out is being replaced.
     baseURL = baseurl;
     session.reset();
@@ -71,8 +73,13 @@ void HTTPClientImplement::SendAction(std::string method, std::string parameters)
     SendAction();
 }
 
+void HTTPClientImplement::Retry() {
+    resendAt.reset();
+    SendAction();
+}
+
 void HTTPClientImplement::SendAction() {
-    if (actionRequest || _Logining) {
+    if (actionRequest || _Logining || (resendAt && frame < *resendAt)) {
         return;
     }
     Engine::HttpForm form{{"session", session.value_or(NoSession)}};
@@ -88,6 +95,11 @@ void HTTPClientImplement::SendAction() {
 }
 
 std::optional<HTTPClientImplement::Result> HTTPClientImplement::GetResult() {
+    ++frame;
+    if (resendAt && frame >= *resendAt) {
+        resendAt.reset();
+        SendAction();
+    }
     if (const auto request = TakeIfDone(loginRequest)) {
         results.push_back(FinishLogin(*request));
     }
@@ -111,7 +123,8 @@ std::optional<HTTPClientImplement::Result> HTTPClientImplement::GetResult() {
 }
 
 HTTPClientImplement::Result HTTPClientImplement::FinishLogin(const Engine::HttpRequest& request) {
-    if (request.FailedInTransport()) {
+    // A reply with an error status is no answer, whatever its body says.
+    if (request.Failed()) {
         return {.isLogin = true, .error = true, .response = TransportFailure};
     }
     if (std::ranges::count(request.body, Separator) != 1) {
@@ -123,29 +136,40 @@ HTTPClientImplement::Result HTTPClientImplement::FinishLogin(const Engine::HttpR
 
 HTTPClientImplement::Result HTTPClientImplement::FinishAction(const Engine::HttpRequest& request) {
     if (request.FailedInTransport()) {
-        return {.error = true, .response = TransportFailure};
-    }
-    const size_t separator = request.body.find(Separator);
-    if (separator != 0 && separator != std::string::npos) {
-        // A reply that cannot be read, or that holds a call its receiver cannot take, is a failed call: the server's
-        // answer is unknown, so the call stays first and is posted again.
-        try {
-            Result result{.calls = ReadCalls(std::string_view(request.body).substr(separator + 1))};
-            if (checkCall) {
-                for (const Call& call : result.calls) {
-                    checkCall(call);
-                }
-            }
-            actions.pop_front();
-            return result;
-        } catch (const std::exception& unreadable) {
-            return {.error = true, .response = fmt::format("unreadable reply: {}", unreadable.what())};
-        }
+        return Failure(TransportFailure);
     }
     if (EndsSession(request.body)) {
         actions.clear();
+        return {.error = true, .response = request.body};
     }
-    return {.error = true, .response = request.body};
+    if (request.Failed()) {
+        return Failure(request.error);
+    }
+    const size_t separator = request.body.find(Separator);
+    if (separator == 0 || separator == std::string::npos) {
+        return Failure(request.body);
+    }
+    // A reply that cannot be read, or that holds a call its receiver cannot take, is a failed call: the server's
+    // answer is unknown, so the call stays first and is posted again.
+    try {
+        Result result{.calls = ReadCalls(std::string_view(request.body).substr(separator + 1))};
+        if (checkCall) {
+            for (const Call& call : result.calls) {
+                checkCall(call);
+            }
+        }
+        actions.pop_front();
+        pause = 0;
+        return result;
+    } catch (const std::exception& unreadable) {
+        return Failure(fmt::format("unreadable reply: {}", unreadable.what()));
+    }
+}
+
+HTTPClientImplement::Result HTTPClientImplement::Failure(std::string text) {
+    pause = pause == 0 ? FirstPause : std::min(pause * 2, LongestPause);
+    resendAt = frame + pause;
+    return {.error = true, .response = std::move(text)};
 }
 
 void HTTPClientImplement::FinishLogout() {

@@ -13,11 +13,16 @@
 
 namespace Zarn {
 
-/// The requests of the game-call protocol: the login, the calls, which go strictly one at a time, and the logout.
+/// The requests of the game-call protocol: the login, the calls, which go strictly one at a time, and the logout. A
+/// failed call goes out again by itself after a pause that doubles with each failure in a row, or at once on `Retry`.
 class HTTPClientImplement {
 public:
     /// The error text of a request that fails below HTTP.
     static constexpr const char* TransportFailure = "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD";
+    /// The pause before a failed call goes out again by itself, in calls of `GetResult` (frames): the first, and the
+    /// longest that the doubling reaches.
+    static constexpr int64_t FirstPause = 60;
+    static constexpr int64_t LongestPause = 30 * 60;
 
     /// One client call of a reply.
     struct Call {
@@ -45,9 +50,10 @@ public:
     void Logout();
     /// Queues a call, unless a logout is pending.
     void SendAction(std::string method, std::string parameters);
-    void Retry() { SendAction(); }
+    /// Posts the failed call at once, without waiting out its pause.
+    void Retry();
     int GetQueueSize() const { return static_cast<int>(actions.size()); }
-    /// Collects the requests that have finished, and hands out the oldest result.
+    /// Collects the requests that have finished, and hands out the oldest result. Called once a frame.
     std::optional<Result> GetResult();
 
 private:
@@ -58,6 +64,8 @@ private:
     };
 
     void SendAction();
+    /// The call stays first, to go out again after a pause.
+    Result Failure(std::string text);
     Result FinishLogin(const Engine::HttpRequest& request);
     Result FinishAction(const Engine::HttpRequest& request);
     void FinishLogout();
@@ -71,7 +79,10 @@ private:
     Text session;
     std::string baseURL;
     int32_t sequence = 0;
-    bool _Logining = false;  ///< From `Login` until its result has been handed out.
+    int64_t frame = 0;                ///< The calls of `GetResult` so far.
+    int64_t pause = 0;                ///< After the latest failure; 0 once a call has been answered.
+    std::optional<int64_t> resendAt;  ///< The frame from which the failed call may go out again.
+    bool _Logining = false;           ///< From `Login` until its result has been handed out.
     bool tologout = false;
 };
 

@@ -35,12 +35,35 @@ void GameLiveData::ClearObjects() {
     _ObjectEvents.clear();
 }
 
-void GameLiveData::Sync_New(Guid Uuid, const std::string& TypeName, const std::string& JsonString) {
-    const auto type = _Types.find(TypeName);
-    if (type == _Types.end()) {
-        throw Error("Type <{0}> unsupport live data type", TypeName);
+void GameLiveData::ReplaceAll(const std::vector<Guid>& UUIDs, const std::vector<std::string>& Types,
+                              const std::vector<std::string>& Datas) {
+    LiveRecords fresh;
+    std::vector<const RecordType*> types;
+    for (size_t i = 0; i < UUIDs.size(); ++i) {
+        const RecordType& type = RequireType(Types.at(i));
+        auto record = ReadLiveObject(type, Datas.at(i));
+        if (record->Uuid != UUIDs[i]) {
+            throw Error("Uuid not match, {0} {1}", UUIDs[i].ToString(), record->Uuid.ToString());
+        }
+        if (fresh.Contains(UUIDs[i])) {
+            throw Error("Uuid already existed. Type = {0}", type.name);
+        }
+        fresh.Add(UUIDs[i], std::move(record));
+        types.push_back(&type);
     }
-    auto record = ReadLiveObject(*type->second, JsonString);
+    Abandon(*_Data);
+    std::erase_if(_ObjectEvents, [&fresh](const auto& entry) { return !fresh.Contains(entry.first); });
+    for (const auto& [uuid, record] : fresh) {
+        _Data->Add(uuid, record);
+    }
+    for (size_t i = 0; i < UUIDs.size(); ++i) {
+        Raise(_ObjectEvents, UUIDs[i]);
+        Raise(_TypeEvents, types[i]->name);
+    }
+}
+
+void GameLiveData::Sync_New(Guid Uuid, const std::string& TypeName, const std::string& JsonString) {
+    auto record = ReadLiveObject(RequireType(TypeName), JsonString);
     if (record->Uuid != Uuid) {
         throw Error("Uuid not match, {0} {1}", Uuid.ToString(), record->Uuid.ToString());
     }
@@ -68,6 +91,14 @@ void GameLiveData::Sync_Remove(Guid Uuid) {
     RequireHeld(Uuid);
     _Data->Remove(Uuid);
     _ObjectEvents.erase(Uuid);
+}
+
+const RecordType& GameLiveData::RequireType(const std::string& TypeName) const {
+    const auto type = _Types.find(TypeName);
+    if (type == _Types.end()) {
+        throw Error("Type <{0}> unsupport live data type", TypeName);
+    }
+    return *type->second;
 }
 
 std::shared_ptr<LIVE_OBJECT> GameLiveData::RequireHeld(Guid uuid) const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/client/GameConnection.h"
 #include "framework/core/TypeName.h"
@@ -24,6 +25,11 @@ public:
     void RegisterLiveObject(const RecordType& type);
     /// Drops the records and their own events; the events of types stay.
     void ClearObjects();
+    /// Puts a whole new set of records in place of the ones held, which go stale. The listeners of a record that is
+    /// in both stay with it. Once every record is in, each raises its own event, then its type's, in the order given;
+    /// a snapshot that cannot be read leaves the store as it was.
+    void ReplaceAll(const std::vector<Guid>& UUIDs, const std::vector<std::string>& Types,
+                    const std::vector<std::string>& Datas);
 
     /// Raises the type's event.
     void Sync_New(Guid Uuid, const std::string& TypeName, const std::string& JsonString) override;
@@ -62,6 +68,7 @@ public:
 private:
     std::shared_ptr<const LiveRecords> Records() const override { return _Data; }
     std::shared_ptr<LIVE_OBJECT> RequireHeld(Guid uuid) const;
+    const RecordType& RequireType(const std::string& TypeName) const;
 
     std::map<Guid, Event<>> _ObjectEvents;
     std::map<std::string, Event<>> _TypeEvents;

@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/core/Utf8.h"
 #include "engine/services/Files.h"
 #include "engine/services/Folders.h"
 #include "engine/services/Log.h"
@@ -19,11 +20,17 @@ using Zarn::Text;
 using ZarnPlatformBehaviour::ExecuteWebRequest;
 
 constexpr const char* NetworkFailure = "网络错误";
-// The version check's text is followed by a blank, the gift code's is not.
-constexpr const char* UnreadableVersionReply = "数据解析错误 ";
-constexpr const char* UnreadableCouponReply = "数据解析错误";
+// The login road offers to try again; the gift code is simply entered again.
+constexpr const char* UnreadableVersionReply = "无法读取服务器的回复，是否重试？";
+constexpr const char* UnreadableCouponReply = "无法读取服务器的回复，请稍后再试。";
 constexpr const char* UnreadableAuthReply = "无法解析从服务器返回的数据";
+/// The gift-code service's result words, and what the player is told when it sends no message with them.
+constexpr const char* CouponTaken = "True";
+constexpr const char* CouponRefused = "False";
+constexpr const char* SilentCouponTaken = "兑换成功";
+constexpr const char* SilentCouponRefused = "兑换失败";
 constexpr const char* OfflineUrl = "nonourl";
+constexpr size_t LoggedResultLength = 40;
 
 struct ClientConfigData {
     std::string Version = "0.0.0";
@@ -90,17 +97,38 @@ Engine::HttpForm ClientForm(const Engine::HttpForm& fields = {}) {
     return form;
 }
 
-/// The reply, or one with that result that says why there is none: the reader's message follows `unreadable`.
+/// Why a reply cannot be read, for the log only: the reader's words, never the body, which may hold a token.
+void LogUnreadable(const char* call, const std::exception& failure) {
+    Engine::Log::Warning("The reply to the {} cannot be read: {}", call, failure.what());
+}
+
+/// The reply, or one with that result that says why there is none.
 template <class Reply>
-Reply ReadReply(const Text& error, const std::string& body, const char* failedResult, const char* unreadable) {
+Reply ReadReply(const Text& error, const std::string& body, const char* failedResult, const char* unreadable,
+                const char* call) {
     if (error) {
         return {failedResult, NetworkFailure};
     }
     try {
         return Zarn::FromJson<Reply>(body);
     } catch (const Zarn::Error& failure) {
-        return {failedResult, unreadable + std::string(failure.what())};
+        LogUnreadable(call, failure);
+        return {failedResult, unreadable};
     }
+}
+
+/// A gift-code reply without one of the two result words is as unreadable as one that is no JSON.
+CouponData ReadCouponReply(const Text& error, const std::string& body) {
+    CouponData reply = ReadReply<CouponData>(error, body, CouponRefused, UnreadableCouponReply, "gift code");
+    if (reply.Result != CouponTaken && reply.Result != CouponRefused) {
+        Engine::Log::Warning("The gift-code service answered the unknown result \"{}\"",
+                             Engine::Utf8::Shorten(reply.Result, LoggedResultLength));
+        return {CouponRefused, UnreadableCouponReply};
+    }
+    if (reply.Msg.empty()) {
+        reply.Msg = reply.Result == CouponTaken ? SilentCouponTaken : SilentCouponRefused;
+    }
+    return reply;
 }
 
 AuthUserData ReadAuthReply(const Text& error, const std::string& body) {
@@ -109,7 +137,8 @@ AuthUserData ReadAuthReply(const Text& error, const std::string& body) {
     }
     try {
         return Zarn::FromJson<AuthUserData>(body);
-    } catch (const Zarn::Error&) {
+    } catch (const Zarn::Error& failure) {
+        LogUnreadable("account authentication", failure);
         // The body may hold the token.
         Engine::Log::Debug("Auth User return : {} bytes", body.size());
         return {"error", UnreadableAuthReply};
@@ -119,7 +148,8 @@ AuthUserData ReadAuthReply(const Text& error, const std::string& body) {
 GetServerListData ReadServerListReply(const std::string& body) {
     try {
         return Zarn::FromJson<GetServerListData>(body);
-    } catch (const Zarn::Error&) {
+    } catch (const Zarn::Error& failure) {
+        LogUnreadable("server list", failure);
         return {std::nullopt, 0};
     }
 }
@@ -191,7 +221,8 @@ void CheckVersion(const Zarn::ListenerOwner* owner, CheckVersionCallback callbac
         return;
     }
     ExecuteWebRequest(owner, Config().Url, ClientForm(), [callback](const Text& error, const std::string& body) {
-        const CheckVersionData reply = ReadReply<CheckVersionData>(error, body, "error", UnreadableVersionReply);
+        const CheckVersionData reply =
+            ReadReply<CheckVersionData>(error, body, "error", UnreadableVersionReply, "version check");
         if (reply.Result == "pass") {
             state.enterUrl = reply.Url;
             FillIfEmpty(state.enterUrl, Config().Url.substr(0, Config().Url.rfind('/')));
@@ -226,10 +257,11 @@ void GetServerList(const Zarn::ListenerOwner* owner, GetServerListCallback callb
         return;
     }
     const Engine::HttpForm form = ClientForm({{"Token", state.userToken}});
-    ExecuteWebRequest(owner, state.enterUrl + "/GetServerList", form, [callback](const Text&, const std::string& body) {
-        const GetServerListData reply = ReadServerListReply(body);  // A transport failure leaves the body empty.
-        callback(reply.ServerList, reply.LastServer);
-    });
+    ExecuteWebRequest(
+        owner, state.enterUrl + "/GetServerList", form, [callback](const Text& error, const std::string& body) {
+            const GetServerListData reply = error ? GetServerListData{std::nullopt, 0} : ReadServerListReply(body);
+            callback(reply.ServerList, reply.LastServer);
+        });
 }
 
 void Coupon(const Zarn::ListenerOwner* owner, const std::string& giftCode, CouponCallback callback) {
@@ -238,7 +270,7 @@ void Coupon(const Zarn::ListenerOwner* owner, const std::string& giftCode, Coupo
                                 {"roleName", platform.GetValue("AvatarName")},
                                 {"serverId", platform.GetValue("ServerId")}};
     ExecuteWebRequest(owner, Config().CouponUrl, form, [callback](const Text& error, const std::string& body) {
-        const CouponData reply = ReadReply<CouponData>(error, body, "False", UnreadableCouponReply);
+        const CouponData reply = ReadCouponReply(error, body);
         callback(reply.Result, reply.Msg);
     });
 }

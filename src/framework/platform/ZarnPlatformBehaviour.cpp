@@ -37,7 +37,8 @@ void Finish(const WebRequest& request) {
     if (request.OwnerHasGone()) {
         return;
     }
-    if (request.http->FailedInTransport()) {
+    if (request.http->Failed()) {
+        Engine::Log::Warning("The web call to {} failed: {}", request.http->url, request.http->error);
         request.callback(request.http->error, "");
     } else {
         request.callback(std::nullopt, request.http->body);

@@ -14,7 +14,8 @@ namespace ZarnPlatformBehaviour {
 /// The name under which the platform addresses its answers.
 inline constexpr const char* defaultInstanceName = "DQXNCIZN_AZRWCTEI_QLWFUIBN_WSYTNSVJ";
 
-/// `Error` is set only if the request failed below HTTP; otherwise `Result` is the body, whatever the status.
+/// `Error` is set if no answer came or the answer has an error status, whatever its body says; otherwise `Result` is
+/// the body.
 using WebRequestCallback = std::function<void(const Zarn::Text& Error, const std::string& Result)>;
 
 /// Posts the form and calls back once, in a later frame, unless `owner` (which may be null) has gone by then. With an

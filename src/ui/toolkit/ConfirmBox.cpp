@@ -12,17 +12,25 @@ constexpr float CancelX = -253;
 
 }  // namespace
 
-void ConfirmBox::Show(const std::string& text, ConfirmAction action) {
+QuestionTicket ConfirmBox::Show(const std::string& text, ConfirmAction action) {
     SetText("Text", Engine::Utf8::Shorten(text, BoxTextLength));
-    asked = text;
     actionConfirm = std::move(action);
+    waiting = actionConfirm ? ++lastTicket : NoQuestion;
     At("Confirm")->anchoredPosition.x = actionConfirm ? ConfirmX : 0;
     At("Cancel")->anchoredPosition.x = CancelX;
     At("Cancel")->SetActive(actionConfirm != nullptr);
     SetActive(true);
+    return waiting;
 }
 
-void ConfirmBox::Withdraw() {
+void ConfirmBox::Withdraw(QuestionTicket question) {
+    if (IsAsking(question)) {
+        WithdrawAny();
+    }
+}
+
+void ConfirmBox::WithdrawAny() {
+    waiting = NoQuestion;
     if (std::exchange(actionConfirm, {})) {
         SetActive(false);
     }
@@ -30,6 +38,7 @@ void ConfirmBox::Withdraw() {
 
 void ConfirmBox::Answer(bool confirmed) {
     const ConfirmAction action = std::exchange(actionConfirm, {});
+    waiting = NoQuestion;
     SetActive(false);
     if (confirmed && Guide()) {
         Guide()->HideBackground();

@@ -8,15 +8,24 @@ inline constexpr size_t BoxTextLength = 200;
 /// Is told whether the player chose OK.
 using ConfirmAction = std::function<void(bool)>;
 
+/// Names one question that the box has put, so that its asker can take back that question and no other.
+using QuestionTicket = uint64_t;
+/// The ticket of no question.
+inline constexpr QuestionTicket NoQuestion = 0;
+
 /// A scene's question box, with the children "Text", "Confirm" and "Cancel".
 class ConfirmBox : public ZarnBehaviour {
 public:
     /// Without an action, only OK is offered. It replaces whatever the box was asking; an action may ask again.
-    void Show(const std::string& text, ConfirmAction action = {});
-    /// Takes back a question whose asker is going away; a plain notice stays.
-    void Withdraw();
-    /// The question that waits for an answer; empty while none does.
-    const std::string& Asking() const { return actionConfirm ? asked : none; }
+    /// Answers the question's ticket.
+    QuestionTicket Show(const std::string& text, ConfirmAction action = {});
+    /// Takes back that question if it still waits for an answer: its asker has nothing left to ask about. Another
+    /// question, or a plain notice, stays.
+    void Withdraw(QuestionTicket question);
+    /// Takes back whatever question waits, as the screens that could have asked it go away; a plain notice stays.
+    void WithdrawAny();
+    /// Whether that question waits for an answer.
+    bool IsAsking(QuestionTicket question) const { return question != NoQuestion && question == waiting; }
 
 private:
     friend Engine::TemplateAccess<ConfirmBox>;
@@ -24,6 +33,7 @@ private:
     void Answer(bool confirmed);
 
     ConfirmAction actionConfirm;
-    std::string asked;
-    static inline const std::string none;
+    /// The ticket of the question that waits for an answer, and the last one given.
+    QuestionTicket waiting = NoQuestion;
+    QuestionTicket lastTicket = NoQuestion;
 };

@@ -21,7 +21,11 @@ RewardList Merged(const RewardList& rewards) {
 }  // namespace
 
 Ref<GetAwardsPanel> GetAwardsPanel::Open(const Ref<Object>& parent) {
-    return PrefabResource::Load<GetAwardsPanel>("GetAwardsPanel", parent);
+    constexpr const char* Name = "GetAwardsPanel";
+    const bool oneIsUp = parent && !parent->GetAllBelow<GetAwardsPanel>().empty();
+    const Ref<Object> made =
+        oneIsUp ? PrefabResource::LoadHidden(Name, parent) : PrefabResource::LoadResource(Name, parent);
+    return made->At<GetAwardsPanel>(".");
 }
 
 void GetAwardsPanel::ShowInfo(RewardList& rewards, bool isSign) {
@@ -61,6 +65,19 @@ Ref<Object> GetAwardsPanel::AddCell(const std::string& icon, const std::string& 
 
 void GetAwardsPanel::OnCreated() {
     Sound::PlayEffect("Music/YinXiao/reward");
+}
+
+void GetAwardsPanel::OnDestroyed() {
+    const Ref<Object> parent = object->Parent();
+    if (!parent || !parent->ActiveInScene()) {
+        return;
+    }
+    for (const Ref<GetAwardsPanel>& waiting : parent->GetAllBelow<GetAwardsPanel>(true)) {
+        if (waiting.Pointer() != this && !waiting->object->ActiveSelf()) {
+            waiting->SetActive(true);
+            return;
+        }
+    }
 }
 
 void GetAwardsPanel::OnFrame() {

@@ -6,6 +6,8 @@
 /// The row of rewards received. Whoever opens it adds an action to `OKButton`, and destroys it.
 class GetAwardsPanel : public ZarnBehaviour {
 public:
+    /// One shows at a time: a panel opened while another is up under the same parent waits, hidden, until the one
+    /// before it has gone.
     static Ref<GetAwardsPanel> Open(const Ref<Object>& parent);
 
     /// Sorts the list by item and merges it, in place. `isSign` marks the rewards of a sign-in.
@@ -19,6 +21,7 @@ private:
     friend Engine::TemplateAccess<GetAwardsPanel>;
 
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnFrame() override;
     Ref<Object> AddCell(const std::string& icon, const std::string& amount, const std::string& name);
 

@@ -184,6 +184,21 @@ TEST_F(MixerTest, WithoutADeviceItIsSilentAndLengthsAreStillKnown) {
     EXPECT_NEAR(Desktop::HeadlessBackend().SoundLength(WriteTone(1)), 1, 0.01);
 }
 
+/// ALSA writes its own lines to standard error when it finds no device; the log says it once, in the game's words.
+TEST_F(MixerTest, WithoutAnAlsaDeviceTheLogHasNoLinesOfAlsasOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("AUDIODEV", "no-such-device", true);
+    testing::internal::CaptureStderr();
+    {
+        Desktop::Mixer mixer;
+        mixer.Stop(mixer.Play(WriteTone(1), 1, 1, false));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_THAT(said, testing::HasSubstr("Playing without sound"));
+}
+
 /// Sounds in WAV and Ogg are read without libav; another kind, here Sun's, needs it.
 TEST_F(MixerTest, DecodesWavAndOggWithoutLibavAndOtherKindsWithIt) {
     const std::string wav = WriteTone(1000);

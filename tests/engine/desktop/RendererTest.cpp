@@ -36,6 +36,15 @@ protected:
                                attributes, shapes));
     }
 
+    /// Red all over, and slow to paint: longer than a frame waits for a picture that is new on the screen.
+    void WriteSlowRed(const std::string& name) {
+        WriteSvg(
+            name, "",
+            R"svg(<filter id="red" x="0" y="0" width="1" height="1"><feTurbulence baseFrequency="0.9" numOctaves="10"/>)svg"
+            R"svg(<feColorMatrix values="0 0 0 0 1  0 0 0 0 0  0 0 0 0 0  0 0 0 0 1"/></filter>)svg"
+            R"svg(<rect width="100" height="100" filter="url(#red)"/>)svg");
+    }
+
     /// Presents until the window shows the scene in its finished state.
     bool ComesToShow(const Desktop::Bitmap& finished) {
         for (int tries = 0; tries < 1000; ++tries) {
@@ -246,12 +255,7 @@ TEST_F(RendererTest, APrefetchedPictureIsDrawnOnlyOnceItIsShown) {
 }
 
 TEST_F(RendererTest, WhatAFadeToBlackHidesIsPaintedBeforeTheFadeUncoversIt) {
-    // Red all over, and slow to paint: longer than a frame waits for a picture that is new on the screen.
-    WriteSvg(
-        "slow", "",
-        R"svg(<filter id="red" x="0" y="0" width="1" height="1"><feTurbulence baseFrequency="0.9" numOctaves="10"/>)svg"
-        R"svg(<feColorMatrix values="0 0 0 0 1  0 0 0 0 0  0 0 0 0 0  0 0 0 0 1"/></filter>)svg"
-        R"svg(<rect width="100" height="100" filter="url(#red)"/>)svg");
+    WriteSlowRed("slow");
     const auto root = Make(R"(<Object inset="0"><Image name="Slow" sprite="slow" inset="0"/>)"
                            R"(<Image name="Veil" inset="0" solid="true" color="black"/></Object>)");
     window.Present(Canvas::DrawScene());
@@ -263,6 +267,40 @@ TEST_F(RendererTest, WhatAFadeToBlackHidesIsPaintedBeforeTheFadeUncoversIt) {
     EXPECT_TRUE(window.Present(Canvas::DrawScene()));
     shot = window.Pixels();
     EXPECT_EQ(Count(Red), shot.width * shot.height);
+}
+
+// A screen made hidden long before it shows keeps its art however much else is drawn in between.
+TEST_F(RendererTest, HeldArtIsReadyWithoutPaintingWhenItIsShownAfterScreensOfOtherArt) {
+    WriteSlowRed("slow");
+    // More screenfuls than the art kept for the window.
+    constexpr int Screens = 10;
+    constexpr int FramesEach = 40;
+    std::string scene = R"(<Object inset="0"><Image name="Held" sprite="slow" inset="0" active="false"/>)";
+    for (int screen = 0; screen < Screens; ++screen) {
+        WriteSvg(fmt::format("screen{}", screen), "",
+                 fmt::format(R"(<rect width="100" height="100" fill="#{:06X}"/>)", screen + 1));
+        scene += fmt::format(R"(<Image name="S{0}" sprite="screen{0}" inset="0" active="false"/>)", screen);
+    }
+    const auto root = Make(scene + R"(<Image name="Dot" sprite="disc" size="20 20"/></Object>)");
+    Canvas::Hold(*root->At("Held"));
+    window.Present(Canvas::DrawScene(), Canvas::Held());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    for (int screen = 0; screen < Screens; ++screen) {
+        root->At(fmt::format("S{}", screen))->SetActive(true);
+        for (int frame = 0; frame < FramesEach; ++frame) {
+            root->At("Dot")->anchoredPosition.x = static_cast<float>(frame % 2);
+            window.Present(Canvas::DrawScene(), Canvas::Held());
+        }
+        root->At(fmt::format("S{}", screen))->SetActive(false);
+    }
+
+    root->At("Held")->SetActive(true);
+    root->At("Dot")->SetActive(false);
+    EXPECT_TRUE(window.Present(Canvas::DrawScene(), Canvas::Held()));
+    shot = window.Pixels();
+    EXPECT_EQ(Count(Red), shot.width * shot.height);
+    EXPECT_THAT(Canvas::Held(), testing::IsEmpty());
 }
 
 TEST_F(RendererTest, OnlyThePartsThatChangedAreShownAgain) {

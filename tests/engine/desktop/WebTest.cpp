@@ -43,14 +43,21 @@ TEST(Transport, PostsFormsAndReportsFailures) {
     }
 }
 
-TEST(Transport, RefusesAReplyBeyondItsLimit) {
+TEST(Transport, RefusesAReplyBeyondItsLimitAsSoonAsTheLimitIsKnown) {
+    using namespace std::chrono_literals;
     LoopbackServer server;
-    server.On("/big", LoopbackServer::Reply{std::string(1001, 'x')});
+    const std::string body(100'000, 'x');
+    // A hundred bytes every 100 ms: a reply read up to its limit would outlast the deadline.
+    server.On("/announced", LoopbackServer::Reply{.body = body, .piece = 100, .pause = 100ms});
+    server.On("/unannounced", LoopbackServer::Reply{.body = body, .piece = 100, .chunked = true});
     const auto transport = Desktop::MakeCurlTransport(1000);
-    const auto request = std::make_shared<HttpRequest>(HttpRequest{.url = server.Url("/big")});
-    transport->Start(request);
-    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return request->done; }, [&] { transport->Poll(1); }));
-    EXPECT_THAT(request->error, HasSubstr("larger than 1000"));
+    for (const char* path : {"/announced", "/unannounced"}) {
+        const auto request =
+            std::make_shared<HttpRequest>(HttpRequest{.url = server.Url(path), .limits = {.deadline = 500ms}});
+        transport->Start(request);
+        ASSERT_TRUE(LoopbackServer::RunUntil([&] { return request->done; }, [&] { transport->Poll(1); }));
+        EXPECT_THAT(request->error, HasSubstr("larger than 1000")) << path;
+    }
 }
 
 // libcurl is opened with the first request. Where it cannot be, every request fails at once, with one warning for all;
@@ -164,6 +171,22 @@ TEST_F(WebViewTest, FollowsLinksThroughItsHistory) {
     view->Hide();
     Shoot();
     EXPECT_EQ(At(0, 0), Black);
+}
+
+TEST_F(WebViewTest, AReplyWithNothingToShowIsAPageThatDidNotLoad) {
+    std::vector<std::string> failed;
+    view->onLoadFailed.Add(view.Pointer(), [&](const std::string& address) { failed.push_back(address); });
+    const std::vector<std::string> blanks = {"", "null", " \r\n null\n", "\n\t "};
+    for (size_t i = 0; i < blanks.size(); ++i) {
+        server.On(fmt::format("/blank{}", i), LoopbackServer::Reply{blanks[i]});
+        view->Load(server.Url(fmt::format("/blank{}", i)));
+        Finish();
+        EXPECT_EQ(failed.size(), i + 1) << "\"" << blanks[i] << "\"";
+    }
+    server.On("/word", LoopbackServer::Reply{"nullify"});
+    view->Load(server.Url("/word"));
+    Finish();
+    EXPECT_EQ(failed.size(), blanks.size());
 }
 
 TEST_F(WebViewTest, AScrolledPageSendsTheMessageUnderThePointer) {

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr double StampSeconds = 1.5;
-/// Well within the time after which the painted art that no frame uses may be dropped.
-constexpr double PrefetchAgainSeconds = 0.1;
 
 }  // namespace
 
@@ -66,11 +64,6 @@ Sequence BattleManager::PrepareResultSoon() {
     // The records of the fight arrive right after its grade.
     co_await NextFrame();
     PrepareResult();
-    // Art that nothing draws is soon let go of: until the screen is shown, it is asked for again.
-    while (true) {
-        co_await Seconds(PrefetchAgainSeconds);
-        preparedResult->PrefetchArt();
-    }
 }
 
 void BattleManager::PrepareResult() {

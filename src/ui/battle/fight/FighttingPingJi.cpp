@@ -5,13 +5,6 @@
 
 TEMPLATE_BEHAVIOUR(FighttingPingJi, Behaviour, BattleEndAudioClip, EndAudio, Jibie, image);
 
-namespace {
-
-/// A rehearsal poses the stamp this often: its sizes change little in between.
-constexpr float RehearsalStep = 0.05f;
-
-}  // namespace
-
 std::string FighttingPingJi::Prepare(BATTLE_RANK rank) {
     if (IsWin(rank)) {
         Jibie->sprite = image.at(static_cast<size_t>(rank));
@@ -29,10 +22,10 @@ void FighttingPingJi::ResultPingJi(BATTLE_RANK rank) {
 void FighttingPingJi::PrefetchResult(BATTLE_RANK rank) {
     const std::string state = Prepare(rank);
     const Ref<Object> shown = At(IsWin(rank) ? "Victory" : "Defeat");
-    Get<Animator>()->Rehearse(state, RehearsalStep, [&] {
-        Engine::Canvas::Prefetch(*shown);
+    Get<Animator>()->Rehearse(state, [&] {
+        Engine::Canvas::Hold(*shown);
         if (IsWin(rank)) {
-            Engine::Canvas::Prefetch(*Jibie->object->Parent());
+            Engine::Canvas::Hold(*Jibie->object->Parent());
         }
     });
 }

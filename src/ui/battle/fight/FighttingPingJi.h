@@ -9,7 +9,8 @@
 class FighttingPingJi : public Behaviour {
 public:
     void ResultPingJi(BATTLE_RANK rank);
-    /// Has the art of the stamp made ready at every size that its animation for that grade will show, while hidden.
+    /// Has the art of the stamp made ready at every size that its animation for that grade will show, and kept until
+    /// it is shown.
     void PrefetchResult(BATTLE_RANK rank);
 
 private:

@@ -15,8 +15,6 @@ TEMPLATE_BEHAVIOUR(FighttingResult, ZarnBehaviour, _playerExpSlider, _playerExpT
 namespace {
 
 constexpr Vec2 DefeatSize{268, 200};
-/// A rehearsal poses the entrance this often: its sizes change little in between.
-constexpr float RehearsalStep = 0.05f;
 
 uint32_t PlayerUpExp(uint16_t level) {
     return Game::Content().GetAvatarLevelConfig(level).UpExp;
@@ -102,12 +100,12 @@ Ref<MapPointLogic> FighttingResult::Walk() const {
 void FighttingResult::PrefetchArt() {
     for (const Ref<Object>& part : object->Children()) {
         if (part->ActiveSelf()) {
-            Engine::Canvas::Prefetch(*part);
+            Engine::Canvas::Hold(*part);
         }
     }
     // The grade comes in larger than it rests.
     const Ref<Object> grade = _pingJiBg->object;
-    Get<Animator>()->Rehearse("Enter", RehearsalStep, [&] { Engine::Canvas::Prefetch(*grade); });
+    Get<Animator>()->Rehearse("Enter", [&] { Engine::Canvas::Hold(*grade); });
 }
 
 void FighttingResult::OnFirstFrame() {

@@ -23,7 +23,8 @@ public:
     /// The records must be those after the fight: the experience shown is their distance from what is given here.
     /// The screen may still be hidden: the player's count starts once it is shown.
     void Result(BATTLE_RANK rank, const std::vector<Fought>& swords, Experience playerBefore);
-    /// Has the art of the screen as `Result` set it painted, at the sizes its entrance shows, before it is shown.
+    /// Has the art of the screen as `Result` set it painted, at the sizes its entrance shows, and kept until it is
+    /// shown.
     void PrefetchArt();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/services/Folders.h"
 #include "engine/widgets/Movie.h"
+#include "framework/client/HTTPClientImplement.h"
 #include "framework/platform/ZarnPlatform.h"
 #include "ui/entry/LoadPanel.h"
 #include "ui/entry/NetErrorBox.h"
@@ -100,7 +101,9 @@ void LoginManager::OnLoginResult(const Zarn::Text& error) {
         Game::Server().GetAvatar();
         return;
     }
-    NetErrorBox::Show(*error, Restart, World::Quit, {});
+    // A login that had no answer says so in words, not in the protocol's replacement characters.
+    const bool unanswered = *error == Zarn::HTTPClientImplement::TransportFailure;
+    NetErrorBox::Show(unanswered ? GameText::NetworkError : *error, Restart, World::Quit, {});
     Log::Debug("{}", *error);
 }
 

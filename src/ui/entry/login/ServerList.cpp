@@ -17,6 +17,8 @@ namespace {
 
 constexpr double DotSeconds = 0.2;
 constexpr size_t MostDots = 6;
+/// For an update that the version check asks for without a word of its own.
+constexpr const char* SilentUpdate = "游戏有新版本，请更新后再进入。";
 
 }  // namespace
 
@@ -52,7 +54,7 @@ void ServerList::CheckVersion() {
 void ServerList::OnCheckVersion(const std::string& result, const std::string& ErrorMsg, const std::string& Url,
                                 const std::string& Options) {
     if (result == "update") {
-        LoginManager::Current()->ShowConfirm(ErrorMsg, [Url](bool) {
+        LoginManager::Current()->ShowConfirm(ErrorMsg.empty() ? SilentUpdate : ErrorMsg, [Url](bool) {
             Engine::Address::Open(Url);
             World::Quit();
         });
@@ -116,6 +118,10 @@ void ServerList::OnAuthUser(const std::string& result, const std::string& ErrorM
 }
 
 void ServerList::AskToRetry(const std::string& error, void (ServerList::*step)()) {
+    if (error.empty()) {
+        OfferRetry(step);  // A refusal that gives no reason says no more than a failed call.
+        return;
+    }
     LoginManager::Current()->ShowConfirm(
         error, WhileAlive([this, step](bool again) { again ? (this->*step)() : World::Quit(); }));
 }

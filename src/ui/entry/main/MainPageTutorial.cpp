@@ -13,6 +13,8 @@ void MainPageTutorial::Resume() {
         ChuZhenGuide();
     } else if (GuideStates::IsAt(GuideStates::Forge)) {
         ForgeGuide();
+    } else if (GuideStates::IsAt(GuideStates::Forge1)) {
+        ResumeForging();
     } else if (GuideStates::IsAt(GuideStates::Team)) {
         TeamGuide();
     } else {
@@ -47,6 +49,15 @@ void MainPageTutorial::ChuZhenGuide() {
 void MainPageTutorial::ForgeGuide() {
     Log::Debug("forge");
     Guide()->TalkThenPoint(GameText::ForgeTalkerContents1, Side::Left, page->At("Forge"));
+}
+
+void MainPageTutorial::ResumeForging() {
+    if (Game::Data().GetForgeSlot(0).ItemId == 0) {
+        GuideStates::Set(GuideStates::Team);
+        TeamGuide();
+    } else {
+        Guide()->TalkThenPoint({GameText::ForgeTalkerContents1.back()}, Side::Left, page->At("Forge"));
+    }
 }
 
 void MainPageTutorial::TeamGuide() {

@@ -24,6 +24,9 @@ private:
     /// The first sortie (ChuZhen).
     void ChuZhenGuide();
     void ForgeGuide();
+    /// Left while the first sword was forging: back to the forge to collect it, or, once it is collected, on to the
+    /// team.
+    void ResumeForging();
     void TeamGuide();
     Ref<Object> TeamButton() const;
 

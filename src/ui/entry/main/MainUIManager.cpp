@@ -83,25 +83,26 @@ void MainUIManager::SendHeartbeat() {
     }
 }
 
-void MainUIManager::ShowConfirm(const std::string& text, ConfirmAction action) {
-    panelConfirm->Show(text, std::move(action));
+QuestionTicket MainUIManager::ShowConfirm(const std::string& text, ConfirmAction action) {
+    return panelConfirm->Show(text, std::move(action));
 }
 
-void MainUIManager::Ask(const std::string& question, Callback yes) {
-    ShowConfirm(question, [yes = std::move(yes)](bool confirmed) {
+QuestionTicket MainUIManager::Ask(const std::string& question, Callback yes, Callback no) {
+    return ShowConfirm(question, [yes = std::move(yes), no = std::move(no)](bool confirmed) {
         if (confirmed) {
             yes();
+        } else if (no) {
+            no();
         }
     });
 }
 
-bool MainUIManager::AskToPay(const std::string& question, uint64_t price, Callback pay) {
+MainUIManager::PriceQuestion MainUIManager::AskToPay(const std::string& question, uint64_t price, Callback pay,
+                                                     Callback declined) {
     if (Game::Player()->Money < price) {
-        Ask(question + GameText::InsufficientMoney, [this] { DelayPaymentView(); });
-        return false;
+        return {.ticket = Ask(question + GameText::InsufficientMoney, [this] { DelayPaymentView(); }), .canPay = false};
     }
-    Ask(question, std::move(pay));
-    return true;
+    return {.ticket = Ask(question, std::move(pay), std::move(declined)), .canPay = true};
 }
 
 void MainUIManager::ShowMessage(const std::string& text) {

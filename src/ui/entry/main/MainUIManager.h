@@ -35,12 +35,18 @@ public:
 
     // Questions and notices.
 
-    void ShowConfirm(const std::string& text, ConfirmAction action = {});
-    /// Runs `yes` only on OK.
-    void Ask(const std::string& question, Callback yes);
+    /// Each answers the question's ticket, which takes it back alone (`ConfirmBox::Withdraw`).
+    QuestionTicket ShowConfirm(const std::string& text, ConfirmAction action = {});
+    /// Runs `yes` on OK, and `no`, if any, on Cancel.
+    QuestionTicket Ask(const std::string& question, Callback yes, Callback no = {});
+    /// A question that names a price, and whether the player can pay it.
+    struct PriceQuestion {
+        QuestionTicket ticket;
+        bool canPay;
+    };
     /// The same for a question that names a price. When the player's 符 is short, the box says so and OK leads to the
-    /// payment dialog instead. Answers whether the player can pay.
-    bool AskToPay(const std::string& question, uint64_t price, Callback pay);
+    /// payment dialog instead; `declined` runs only for a price that the player could pay.
+    PriceQuestion AskToPay(const std::string& question, uint64_t price, Callback pay, Callback declined = {});
     void ShowMessage(const std::string& text);
     /// A listener for the server's refusals, which it shows as a toast.
     static void NotifyMessage(int notifyCode, const std::string& NotifyMsg);

@@ -116,7 +116,7 @@ void MainUIManager::EndSwitch() {
 
 void MainUIManager::CloseFeatureScreen() {
     panelContent->DestroyChildren();
-    panelConfirm->Withdraw();
+    panelConfirm->WithdrawAny();
     shayiView->Close();
     for (const Ref<Object>& child : dialogView->Children()) {
         if (const Ref<DialogView> window = child->Get<DialogView>()) {

@@ -83,7 +83,7 @@ void ExpeditionPanel::OnCreated() {
 }
 
 void ExpeditionPanel::OnFirstFrame() {
-    tutorial->OnPanelOpened();
+    tutorial->OnPanelOpened(IsTravelling());
 }
 
 void ExpeditionPanel::ShowMapLevelInfo(uint16_t expenID) {

@@ -2,7 +2,7 @@
 
 #include "rules/records/ProgressRecords.h"
 #include "rules/records/StoryConfigs.h"
-#include "ui/toolkit/ZarnBehaviour.h"
+#include "ui/toolkit/ConfirmBox.h"
 
 class AwardStrip;
 class ExpeditionRoute;
@@ -60,6 +60,8 @@ private:
     void ShowProgress(uint64_t secondsLeft, uint64_t done, uint64_t whole);
     void ReportArrival(uint32_t TimeCost);
     bool IsTravelling() const;
+    /// Takes back the question about the journey (hurry it, recall it), which no longer has anything to ask about.
+    void WithdrawQuestion();
 
     void QuickFightButtonClick();
     void QuickFightEvent(bool confirmed, uint32_t TimeCost);
@@ -101,4 +103,6 @@ private:
     /// The team on this expedition and its entry in the record; they hold from `Running` on.
     uint16_t TeamIndex = 0;
     EXPEDITION_DATA_ITEM journey;
+    /// The last question about the journey.
+    QuestionTicket journeyQuestion = NoQuestion;
 };

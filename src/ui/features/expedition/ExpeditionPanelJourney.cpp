@@ -36,7 +36,7 @@ void ExpeditionPanel::UpdateExpeditionData() {
         FollowTeam(static_cast<uint16_t>(item - items.begin()), *item);
     } else if (stage == Stage::Running || stage == Stage::Reported) {
         // Recalled. A collected expedition stays as it is, behind its rewards.
-        MainUI()->panelConfirm->Withdraw();
+        WithdrawQuestion();
         ShowIdle();
     }
 }
@@ -61,8 +61,7 @@ void ExpeditionPanel::FollowTeam(uint16_t team, const EXPEDITION_DATA_ITEM& item
 }
 
 void ExpeditionPanel::ShowArrival() {
-    // A question about the journey (hurry it, recall it) no longer has anything to ask about.
-    MainUI()->panelConfirm->Withdraw();
+    WithdrawQuestion();
     EnterStage(Stage::Arrived);
     route->PutFlagAt(journey.WhichPoint);
     ShowProgress(0, journey.WhichPoint, route->Legs());
@@ -101,7 +100,7 @@ void ExpeditionPanel::ShowProgress(uint64_t secondsLeft, uint64_t done, uint64_t
 }
 
 void ExpeditionPanel::ReportArrival(uint32_t TimeCost) {
-    MainUI()->panelConfirm->Withdraw();
+    WithdrawQuestion();
     EnterStage(Stage::Reported);
     Game::Server().ExpeditionCompleted(ExpeditionConfig.ExpedID, TeamIndex, TimeCost);
     MainUI()->BeginWaitSendMessage();
@@ -111,16 +110,22 @@ bool ExpeditionPanel::IsTravelling() const {
     return stage == Stage::Running && Game::Now() < journey.EndTime;
 }
 
+void ExpeditionPanel::WithdrawQuestion() {
+    MainUI()->panelConfirm->Withdraw(std::exchange(journeyQuestion, NoQuestion));
+}
+
 void ExpeditionPanel::QuickFightButtonClick() {
     const uint64_t whichPointTime = uint64_t{ExpeditionConfig.ExpedTime} * journey.WhichPoint / route->Legs();
     const auto TimeCost = static_cast<uint32_t>(SecondsBetween(ElapsedSeconds(), whichPointTime));
     const uint32_t price = Prices::SkipTime(TimeCost);
     const bool canPay = Game::Player()->Money >= price;
     if (canPay) {
-        MainUI()->ShowConfirm(GameText::Format(GameText::HuaMoneyQuickExped, price),
-                              WhileAlive([this, TimeCost](bool confirmed) { QuickFightEvent(confirmed, TimeCost); }));
+        journeyQuestion = MainUI()->ShowConfirm(
+            GameText::Format(GameText::HuaMoneyQuickExped, price),
+            WhileAlive([this, TimeCost](bool confirmed) { QuickFightEvent(confirmed, TimeCost); }));
     } else {
-        MainUI()->Ask(GameText::Format(GameText::NoMoneyBuNengQuickExped, price), [] { MainUI()->DelayPaymentView(); });
+        journeyQuestion = MainUI()->Ask(GameText::Format(GameText::NoMoneyBuNengQuickExped, price),
+                                        [] { MainUI()->DelayPaymentView(); });
     }
     tutorial->OnQuickMarchAsked(canPay);
 }
@@ -149,7 +154,7 @@ Sequence ExpeditionPanel::UpdateXingJun(uint32_t TimeCost) {
 }
 
 void ExpeditionPanel::GuiHuanButtonClick() {
-    MainUI()->Ask(GameText::ExpedQingZhiGuiHuan, WhileAlive([this] { GuiHuanEvent(); }));
+    journeyQuestion = MainUI()->Ask(GameText::ExpedQingZhiGuiHuan, WhileAlive([this] { GuiHuanEvent(); }));
 }
 
 void ExpeditionPanel::GuiHuanEvent() {

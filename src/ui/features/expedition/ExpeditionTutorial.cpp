@@ -24,9 +24,12 @@ void ExpeditionTutorial::OnListOpened() {
     });
 }
 
-void ExpeditionTutorial::OnPanelOpened() {
+void ExpeditionTutorial::OnPanelOpened(bool teamOut) {
     if (SelfPlayerPrefs::IsNotBegun(Flag)) {
         Guide()->Talk(this, GameText::ExpetionTalkerContents3, Side::Left, [this] { ExplainTeams(); });
+    } else if (SelfPlayerPrefs::IsAtSecondStep(Flag) && teamOut) {
+        // Left before the team was hurried: the player is reminded how, and led on from there.
+        Guide()->Talk(this, {GameText::ExpetionTalkerContents6.back()}, Side::Left, [this] { PointAtQuickMarch(); });
     }
 }
 
@@ -86,8 +89,10 @@ void ExpeditionTutorial::OnQuickMarchAsked(bool canPay) {
 }
 
 void ExpeditionTutorial::OnQuickMarchDeclined() {
+    // Asked again; a team that arrives meanwhile is met as ever.
     if (SelfPlayerPrefs::IsAtSecondStep(Flag)) {
-        Finish();
+        Guide()->DeleteObj();
+        PointAtQuickMarch();
     }
 }
 

@@ -11,12 +11,14 @@ class TeamPages;
 class ExpeditionTutorial : public Behaviour {
 public:
     void OnListOpened();
-    void OnPanelOpened();
+    /// `teamOut` when a team is on its way there.
+    void OnPanelOpened(bool teamOut);
     /// The departure button has been pressed; the team leaves once its effects have played and the server agrees.
     void OnDeparture();
     /// The record shows the team on its way.
     void OnSetOut();
     void OnQuickMarchAsked(bool canPay);
+    /// The player said no to the quick march that the tutorial led to.
     void OnQuickMarchDeclined();
     void OnArrival();
     /// None when the team has brought nothing back.

@@ -104,10 +104,9 @@ void ForgeManager::UpdateForgeItem(const FORGE_STAGE_ITEM& item, ForgeItem& row,
         SetDisplayType(secondsLeft > 0 ? DisplayType::forging : DisplayType::finished, slot, openSlots);
     }
     // Finished by the clock, there is nothing left to pay for.
-    if (secondsLeft == 0 && speedUpAsked == slot) {
-        speedUpAsked.reset();
+    if (secondsLeft == 0 && MainUI()->panelConfirm->IsAsking(speedUpQuestions.at(slot))) {
+        MainUI()->panelConfirm->Withdraw(speedUpQuestions[slot]);
         row.acceleraBtn->interactable = true;
-        MainUI()->panelConfirm->Withdraw();
     }
 }
 
@@ -186,11 +185,13 @@ void ForgeManager::OnClickForge() {
     const std::string question = PurchasesText(quote);
     if (question.empty()) {
         Forge(amounts);
-    } else if (!MainUI()->AskToPay(question, quote.total, WhileAlive([this, amounts] { Forge(amounts); }))) {
-        ForgeTutorial::OnRefusal();
         return;
     }
-    ForgeTutorial::OnForge(*this);
+    const Callback forge = WhileAlive([this, amounts] { Forge(amounts); });
+    const Callback declined = WhileAlive([this] { ForgeTutorial::OnPurchaseDeclined(*this); });
+    if (!MainUI()->AskToPay(question, quote.total, forge, declined).canPay) {
+        ForgeTutorial::OnRefusal();
+    }
 }
 
 void ForgeManager::Forge(const AVATAR_RESOURCE& amounts) {
@@ -203,6 +204,7 @@ void ForgeManager::Forge(const AVATAR_RESOURCE& amounts) {
     Sound::PlayEffect("Music/YinXiao/hammer");
     Game::Server().Forge(selectedForgeSlot, amounts, materialView->AuxMat->IsOn());
     MainUI()->BeginWaitSendMessage();
+    ForgeTutorial::OnForge(*this);
 }
 
 void ForgeManager::OnImmeFinish(uint16_t slot) {
@@ -230,14 +232,15 @@ void ForgeManager::OnImmeFinish(uint16_t slot) {
     }
     const Ref<Button> button = forgeView->ForgeItems[slot]->acceleraBtn;
     button->interactable = false;
-    speedUpAsked = slot;
-    MainUI()->ShowConfirm(question, WhileAlive([this, button, slot, item](bool confirmed) {
-                              speedUpAsked.reset();
-                              button->interactable = true;
-                              if (confirmed) {
-                                  Complete(slot, SecondsLeft(item));
-                              }
-                          }));
+    const ConfirmAction answer = WhileAlive([this, button, slot, item](bool confirmed) {
+        button->interactable = true;
+        if (confirmed) {
+            Complete(slot, SecondsLeft(item));
+        } else {
+            ForgeTutorial::OnSpeedUpDeclined(*this);
+        }
+    });
+    speedUpQuestions.at(slot) = MainUI()->ShowConfirm(question, answer);
 }
 
 void ForgeManager::OnFinishForge(uint16_t slot) {
@@ -248,6 +251,7 @@ void ForgeManager::OnFinishForge(uint16_t slot) {
         MainUI()->ShowConfirm(std::string(GameText::OutOfSwordRange) + GameText::ToRefinery);
         return;
     }
+    ForgeTutorial::OnCollect();
     Complete(slot, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "rules/records/Values.h"
 #include "ui/swords/forge/ForgeView.h"
+#include "ui/toolkit/ConfirmBox.h"
 
 class GetNewCard;
 class MaterialView;
@@ -60,6 +61,6 @@ private:
     Ref<GetNewCard> getNewCardView;
     /// The slot for which the material panel was opened.
     uint16_t selectedForgeSlot = 0;
-    /// The slot whose speed-up is being asked about.
-    std::optional<uint16_t> speedUpAsked;
+    /// The question about each slot's speed-up, once asked.
+    std::array<QuestionTicket, forgeSlotCount> speedUpQuestions{};
 };

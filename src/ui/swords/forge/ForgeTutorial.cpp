@@ -17,21 +17,29 @@ void SmithSays(ForgeManager& forge, const Pages& pages, Callback then) {
     Guide()->ShowObj(MainUIManager::SmithFigure(), false);
 }
 
-/// With nothing to speed up, the tutorial is over and leads the player out.
+/// Points at the speed-up, or at the finished sword once its time is up. With neither, the sword has been collected:
+/// the tutorial leads the player out, to the team.
 void PointAtSpeedUp(const ForgeManager& forge) {
-    const Ref<Object> button = forge.forgeView->ForgeItems.front()->acceleraBtn->object;
-    if (button->ActiveInScene()) {
-        Guide()->ShowObj(button, true);
+    const ForgeItem& slot = *forge.forgeView->ForgeItems.front();
+    const Ref<Object> next =
+        slot.acceleraBtn->object->ActiveInScene() ? slot.acceleraBtn->object : slot.finishBtn->object;
+    if (next->ActiveInScene()) {
+        Guide()->ShowObj(next, true);
         GuideStates::Set(GuideStates::Forge1);
     } else {
         MainUI()->PointAtBackButton();
-        GuideStates::Set(GuideStates::End);
+        GuideStates::Set(GuideStates::Team);
     }
 }
 
 }  // namespace
 
 void OnEnter(ForgeManager& forge) {
+    if (GuideStates::IsAt(GuideStates::Forge1)) {
+        // Left while the first sword was forging: the smith takes it up there.
+        SmithSays(forge, {GameText::ForgeTalkerContents5.back()}, [&forge] { PointAtSpeedUp(forge); });
+        return;
+    }
     if (!GuideStates::IsAt(GuideStates::Forge)) {
         return;
     }
@@ -76,6 +84,27 @@ void OnSpeedUp(ForgeManager& forge) {
     if (GuideStates::IsAt(GuideStates::Forge1)) {
         SmithSays(forge, GameText::ForgeTalkerContents6,
                   [] { Guide()->ShowObj(MainUI()->panelConfirm->At("Confirm"), true); });
+    }
+}
+
+void OnPurchaseDeclined(ForgeManager& forge) {
+    if (GuideStates::IsAt(GuideStates::Forge)) {
+        Guide()->DeleteObj();
+        Guide()->ShowObj(forge.materialView->forgeBtn->object, true);
+    }
+}
+
+void OnSpeedUpDeclined(ForgeManager& forge) {
+    if (GuideStates::IsAt(GuideStates::Forge1)) {
+        Guide()->DeleteObj();
+        PointAtSpeedUp(forge);
+    }
+}
+
+void OnCollect() {
+    // As the speed-up's OK does, the collection lifts the background for the reveal.
+    if (GuideStates::IsAt(GuideStates::Forge1)) {
+        Guide()->HideBackground();
     }
 }
 

@@ -88,6 +88,7 @@ bool PutUsableFirst(PickerTabs& tabs, const CARD_DATA& card, uint16_t slot) {
 
 void CardView::Show(Guid sword) {
     _cardUuid = sword;
+    lockAsked.reset();
     SetActive(true);
     ClearAllListener();
     Game::Store().AddUpdateListener(sword, this, &CardView::UIUpdate);
@@ -110,6 +111,10 @@ void CardView::UIUpdate() {
     lockedImage->SetEnabled(card.IsLocked);
     unlockImage->SetEnabled(!card.IsLocked);
     lockText->text = card.IsLocked ? "已锁定" : "未锁定";
+    if (lockAsked == card.IsLocked) {
+        lockAsked.reset();
+        MainUI()->ShowMessage(card.IsLocked ? GameText::SwordIsLocked : GameText::SwordIsUnlocked);
+    }
 
     const uint32_t upExp = LiveDataCommon::GetCardLevelConfig(card).UpExp;
     Exp->SetValue(SwordLook::ExpShare(card));
@@ -133,7 +138,8 @@ void CardView::ShowIntimacy(const CARD_DATA& card, const CARD_CONFIG& config) {
 }
 
 void CardView::Lock() {
-    MainUI()->ShowMessage(cardInfo().IsLocked ? GameText::SwordIsUnlocked : GameText::SwordIsLocked);
+    // The toast waits for the server's word, which comes with the card's update.
+    lockAsked = !cardInfo().IsLocked;
     Game::Server().LockSword(_cardUuid);
     MainUI()->BeginWaitSendMessage();
 }

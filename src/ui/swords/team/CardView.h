@@ -52,4 +52,6 @@ private:
     Ref<ShayiItem> shayi;
     Ref<Particles> shayiEffect;
     Guid _cardUuid;
+    /// The lock that the server was asked for, until the card's update brings it.
+    std::optional<bool> lockAsked;
 };

@@ -217,10 +217,12 @@ void SwordSel::Unlock(bool ask) {
         Unlocking();
         return;
     }
-    const bool canPay = MainUI()->AskToPay(OutfitQuestion(price), price, WhileAlive([this] {
-                                               GuideToBegin();
-                                               Unlocking();
-                                           }));
+    const Callback unlock = WhileAlive([this] {
+        GuideToBegin();
+        Unlocking();
+    });
+    const bool canPay =
+        MainUI()->AskToPay(OutfitQuestion(price), price, unlock, WhileAlive([this] { AskAgain(); })).canPay;
     if (!IsInTutorial()) {
         return;
     }
@@ -229,6 +231,13 @@ void SwordSel::Unlock(bool ask) {
     } else {
         Guide()->End();
         SelfPlayerPrefs::SetString(SelfPlayerPrefs::IsFirstTeaParty, SelfPlayerPrefs::Done);
+    }
+}
+
+void SwordSel::AskAgain() {
+    if (IsInTutorial()) {
+        Guide()->DeleteObj();
+        Guide()->ShowObj(unlockBtn, true);
     }
 }
 

@@ -68,6 +68,8 @@ private:
     bool IsInTutorial() const;
     /// Only after a purchase that was asked about: one without a question is made as the tea party begins.
     void GuideToBegin();
+    /// The tutorial's question about the outfit was declined: it points at the outfit again.
+    void AskAgain();
 
     /// A greeting that lasts until the viewer is first hidden.
     Ref<Object> Sword;

@@ -57,9 +57,8 @@ void TeamSlot::OnExecuUpdate() {
     ExecuSlider->fill->Get<Image>()->color = StaminaColor(ExecuSlider->Value(), Orange);
     Execu->text = fmt::format("{}/{}", CardInfo->CurExecu, full);
     // Refilled by the new day, there is nothing left to pay for.
-    if (CardInfo->CurExecu >= full && !refillQuestion.empty() &&
-        MainUI()->panelConfirm->Asking().starts_with(std::exchange(refillQuestion, {}))) {
-        MainUI()->panelConfirm->Withdraw();
+    if (CardInfo->CurExecu >= full) {
+        MainUI()->panelConfirm->Withdraw(refillQuestion);
     }
 }
 
@@ -77,11 +76,11 @@ void TeamSlot::OnFillUpExecu() {
         return;  // The server would refuse: there is no room for more.
     }
     const uint32_t price = Prices::ActionPoints();
-    refillQuestion = PriceText(GameText::FullUpExecu, price);
-    MainUI()->AskToPay(refillQuestion, price, WhileAlive([this, sword = CardUuid] {
-                           refillEffect->Play();
-                           Sound::PlayEffect("Music/YinXiao/exp");
-                           Game::Server().FullUpExecu(sword);
-                           MainUI()->BeginWaitSendMessage();
-                       }));
+    const Callback refill = WhileAlive([this, sword = CardUuid] {
+        refillEffect->Play();
+        Sound::PlayEffect("Music/YinXiao/exp");
+        Game::Server().FullUpExecu(sword);
+        MainUI()->BeginWaitSendMessage();
+    });
+    refillQuestion = MainUI()->AskToPay(PriceText(GameText::FullUpExecu, price), price, refill).ticket;
 }

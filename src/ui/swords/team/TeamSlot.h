@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/records/ItemRecords.h"
-#include "ui/toolkit/ZarnBehaviour.h"
+#include "ui/toolkit/ConfirmBox.h"
 
 class CardFace;
 
@@ -35,5 +35,5 @@ private:
     Ref<Particles> welcomeEffect;
     Ref<Particles> refillEffect;
     /// The question about refilling this sword's action points, once asked.
-    std::string refillQuestion;
+    QuestionTicket refillQuestion = NoQuestion;
 };
