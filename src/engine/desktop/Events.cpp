@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/World.h"
+#include "engine/desktop/FullScreen.h"
 #include "engine/desktop/Handle.h"
 #include "engine/desktop/Viewport.h"
 #include "engine/input/Input.h"
@@ -27,7 +28,7 @@ bool IsPaste(const SDL_Keysym& key) {
 
 }  // namespace
 
-Events::Events(SDL_Window* window) : window(window) {
+Events::Events(SDL_Window* window, FullScreen& fullScreen) : window(window), fullScreen(fullScreen) {
     SDL_StopTextInput();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -111,8 +112,7 @@ void Events::OnWindowEvent(Uint8 kind) {
 
 void Events::OnKey(const SDL_KeyboardEvent& event) {
     if (event.keysym.sym == SDLK_F11 && !event.repeat) {
-        const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-        SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fullScreen.Set(!fullScreen.On());
     } else if (IsPaste(event.keysym)) {
         Input::TypeText(Handle<char, SDL_free>(SDL_GetClipboardText()).get());
     } else if (const auto key = EditingKeys.find(event.keysym.sym); key != EditingKeys.end() && !composing) {

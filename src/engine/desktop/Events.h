@@ -8,10 +8,13 @@
 
 namespace Engine::Desktop {
 
+class FullScreen;
+
 /// Turns a window's events into the engine's input.
 class Events {
 public:
-    explicit Events(SDL_Window* window);
+    /// F11 switches `fullScreen`.
+    Events(SDL_Window* window, FullScreen& fullScreen);
 
     /// Returns whether the window has to be drawn afresh.
     bool Pump();
@@ -31,6 +34,7 @@ private:
     Vec2 OnCanvas(int x, int y) const;
 
     SDL_Window* window;
+    FullScreen& fullScreen;
     /// The display's connection, where the window is on one: its socket is watched directly.
     void* display = nullptr;
     bool paused = false;

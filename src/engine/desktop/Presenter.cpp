@@ -1,10 +1,12 @@
 #include "engine/desktop/Presenter.h"
 
+#include <SDL_opengl.h>
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
 #include "engine/desktop/Damage.h"
 
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -31,6 +33,11 @@ Presenter::Presenter(SDL_Window* window, SDL_Renderer* renderer) : renderer(rend
         return;
     }
     copyPart = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    readPixels = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+    pixelStore = reinterpret_cast<PixelStore>(SDL_GL_GetProcAddress("glPixelStorei"));
+    if (!readPixels || !pixelStore) {
+        copyPart = nullptr;
+    }
     display = info.info.x11.display;
     drawable = info.info.x11.window;
     XWindowAttributes attributes;
@@ -77,6 +84,10 @@ void Presenter::Show(const std::vector<Rect>& changed) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (!BufferIs(width, height)) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
     for (const Rect& part : Coalesced(changed, CopyCost)) {
         // OpenGL counts rows from the bottom.
         const int left = std::max(0, static_cast<int>(std::floor(part.min.x)));
@@ -87,6 +98,20 @@ void Presenter::Show(const std::vector<Rect>& changed) {
             copyPart(display, drawable, left, height - bottom, right - left, bottom - top);
         }
     }
+}
+
+bool Presenter::BufferIs(int width, int height) const {
+    // The pixels at the corner and just past it. Those outside the buffer are left as they were, and a pixel read is
+    // never negative.
+    constexpr float Unread = -1;
+    constexpr int Side = 2;
+    std::array<float, Side * Side * 4> pixels;
+    pixels.fill(Unread);
+    pixelStore(GL_PACK_ALIGNMENT, 1);
+    pixelStore(GL_PACK_ROW_LENGTH, 0);
+    readPixels(width - 1, height - 1, Side, Side, GL_RGBA, GL_FLOAT, pixels.data());
+    const auto read = [&pixels](int x, int y) { return pixels[(y * Side + x) * 4] != Unread; };
+    return read(0, 0) && !read(1, 0) && !read(0, 1);
 }
 
 }  // namespace Engine::Desktop

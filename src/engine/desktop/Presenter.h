@@ -23,11 +23,20 @@ public:
 
 private:
     using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    using ReadPixels = void (*)(int x, int y, int width, int height, unsigned format, unsigned type, void* pixels);
+    using PixelStore = void (*)(unsigned name, int value);
+
+    /// Whether the buffer drawn in has exactly `width` × `height` pixels. OpenGL learns of the window's size on its
+    /// own, so after a resize it may hold a buffer older or newer than the size that the window's events have told, and
+    /// the display refuses a copy that reaches past the buffer.
+    bool BufferIs(int width, int height) const;
 
     SDL_Renderer* renderer;
     void* display = nullptr;
     unsigned long drawable = 0;
     CopyPart copyPart = nullptr;
+    ReadPixels readPixels = nullptr;
+    PixelStore pixelStore = nullptr;
     /// For putting pixels: null where the window's pixels are not laid out as 0xAARRGGBB.
     void* gc = nullptr;
     void* visual = nullptr;

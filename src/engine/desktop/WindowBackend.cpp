@@ -1,7 +1,9 @@
 #include "engine/desktop/WindowBackend.h"
 
 #include <glib.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -25,30 +27,69 @@ constexpr Clock::duration FrameLength = Clock::duration(std::chrono::seconds(1))
 /// After a longer stall the game goes on from where it was, rather than racing to catch up.
 constexpr int MostStepsAtOnce = 6;
 
-std::atomic<bool> interrupted = false;
+/// How long the game has to end once it is asked to, before it is ended where it stands.
+constexpr unsigned SecondsToEnd = 5;
 
-/// Xlib would call exit() after this, and the window's destructor would then wait for ever on the dead connection.
-/// Everything but the preferences is already on disk, so they are written and the game ends at once.
-int OnDisplayLost(Display*) {
-    Log::Warning("The display has gone; the game ends");
+std::atomic<bool> interrupted = false;
+std::atomic<bool> refused = false;
+
+/// Ends the game at once, with the preferences written: everything else is already on disk. The window is left to the
+/// display, since closing it would talk to a display that has gone or that no longer takes the game's requests, and
+/// might wait for ever on its answer.
+[[noreturn]] void EndNow() {
     Preferences::Save();
     std::_Exit(EXIT_FAILURE);
+}
+
+/// Xlib would call exit() after this, and the window's destructor would then wait for ever on the dead connection.
+int OnDisplayLost(Display*) {
+    Log::Warning("The display has gone; the game ends");
+    EndNow();
+}
+
+/// Xlib's own handler would call exit() in the middle of its reading, and the window's destructor would then wait for
+/// ever on the connection. This one only notes the request: the game ends after the frame.
+int OnRequestRefused(Display* display, XErrorEvent* error) {
+    interrupted = true;
+    if (refused.exchange(true)) {
+        return 0;
+    }
+    std::array<char, 256> text{};
+    XGetErrorText(display, error->error_code, text.data(), static_cast<int>(text.size()));
+    Log::Warning("The display refused a request ({}; request {}.{}); the game ends", text.data(), error->request_code,
+                 error->minor_code);
+    return 0;
+}
+
+/// Asks the game to end; a second signal, or a game that has not ended in time, ends it where it stands.
+void OnSignal(int) {
+    if (interrupted.exchange(true)) {
+        _exit(EXIT_FAILURE);
+    }
+    alarm(SecondsToEnd);
 }
 
 void CatchSignals() {
     // SIGHUP comes when the player's session ends.
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
-        std::signal(number, [](int) { interrupted = true; });
+        std::signal(number, OnSignal);
     }
+    std::signal(SIGALRM, [](int) { _exit(EXIT_FAILURE); });
     std::signal(SIGPIPE, SIG_IGN);
-    XSetIOErrorHandler(OnDisplayLost);
 }
 
 }  // namespace
 
-WindowBackend::WindowBackend(const Window::Options& options) : window(options) {}
+WindowBackend::WindowBackend(const Window::Options& options) : window(options) {
+    XSetIOErrorHandler(OnDisplayLost);
+    XSetErrorHandler(OnRequestRefused);
+}
 
-WindowBackend::~WindowBackend() = default;
+WindowBackend::~WindowBackend() {
+    if (refused) {
+        EndNow();
+    }
+}
 
 void WindowBackend::Run(const std::function<void()>& step) {
     CatchSignals();
@@ -66,6 +107,9 @@ void WindowBackend::Run(const std::function<void()>& step) {
         if (!window.Minimised()) {
             window.Present(Canvas::DrawScene(), Canvas::Held());
         }
+    }
+    if (refused) {
+        EndNow();
     }
 }
 

@@ -15,8 +15,9 @@ public:
     explicit WindowBackend(const Window::Options& options);
     ~WindowBackend() override;
 
-    /// Calls `step` 60 times a second and shows the scene, until the world quits or SIGINT, SIGTERM or SIGHUP arrives;
-    /// ends the process if the display goes.
+    /// Calls `step` 60 times a second and shows the scene, until the world quits or SIGINT, SIGTERM or SIGHUP arrives.
+    /// Ends the process, with a status of failure, if the display goes or refuses a request; and if, once asked to end,
+    /// the game has not ended within seconds.
     void Run(const std::function<void()>& step);
 
     Vec2 ScreenSize() override { return window.CanvasPixels(); }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <set>
 #include <thread>
 
@@ -282,9 +283,12 @@ TEST_F(RendererTest, HeldArtIsReadyWithoutPaintingWhenItIsShownAfterScreensOfOth
         scene += fmt::format(R"(<Image name="S{0}" sprite="screen{0}" inset="0" active="false"/>)", screen);
     }
     const auto root = Make(scene + R"(<Image name="Dot" sprite="disc" size="20 20"/></Object>)");
+    // Painted once, however busy the machine, and then hidden and held.
+    root->At("Held")->SetActive(true);
+    Shoot();
+    ASSERT_EQ(At(-400, 200), Red);
+    root->At("Held")->SetActive(false);
     Canvas::Hold(*root->At("Held"));
-    window.Present(Canvas::DrawScene(), Canvas::Held());
-    std::this_thread::sleep_for(std::chrono::seconds(2));
 
     for (int screen = 0; screen < Screens; ++screen) {
         root->At(fmt::format("S{}", screen))->SetActive(true);
@@ -371,6 +375,70 @@ TEST_F(RendererTest, AChangeThatComesBackIsShownWithoutPaintingAndLooksAsWhenItW
     // What was shown without painting is painted with the next change, wherever that is.
     root->At("Disc")->anchoredPosition.x = -300;
     ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+    const Desktop::Bitmap shown = window.Pixels();
+    Shoot();
+    EXPECT_EQ(shown.pixels, shot.pixels);
+}
+
+TEST_F(RendererTest, ATurnMoveOrGrowthIsDrawnOnceACornerHasGoneHalfAPixelFromWhereItWasDrawn) {
+    // Two canvas units to a pixel: the long bar's ends are 200 pixels from its centre, the short one's 20.
+    const auto root = Make(R"(<Object inset="0">
+        <Image name="Long" sprite="halves" size="800 20" rotation="10" pos="0 200"/>
+        <Image name="Short" sprite="halves" size="80 20" rotation="10" pos="0 -200"/>
+    </Object>)");
+    const Ref<Object> bars[] = {root->At("Long"), root->At("Short")};
+    Shoot();
+    const auto present = [&](const std::function<void(Object&)>& change) {
+        for (const Ref<Object>& bar : bars) {
+            change(*bar);
+        }
+        return window.Present(Canvas::DrawScene());
+    };
+    const auto reaches = [&](float y) {
+        return std::ranges::any_of(window.Changed(),
+                                   [y](const Rect& part) { return part.min.y <= y && y <= part.max.y; });
+    };
+    // Each step takes the long bar's ends a third of a pixel, or a fifth; the short one's go a tenth as far.
+    constexpr float Third = 0.3f / 200 * 180 / std::numbers::pi_v<float>;
+    EXPECT_FALSE(present([](Object& bar) { bar.rotation += Third; }));
+    // Compared with where it was drawn, not with the last frame: the turns add up.
+    EXPECT_TRUE(present([](Object& bar) { bar.rotation += Third; }));
+    EXPECT_TRUE(reaches(170)) << "the long bar, on the window's upper half";
+    EXPECT_FALSE(reaches(370)) << "the short bar";
+    EXPECT_FALSE(present([](Object& bar) { bar.anchoredPosition.x += 0.8f; }));
+    EXPECT_TRUE(present([](Object& bar) { bar.anchoredPosition.x += 0.4f; }));
+    EXPECT_TRUE(reaches(370)) << "moved as far as the long one";
+    EXPECT_FALSE(present([](Object& bar) { bar.scale.x *= 1.0015f; }));
+    EXPECT_TRUE(present([](Object& bar) { bar.scale.x *= 1.0015f; }));
+}
+
+TEST_F(RendererTest, WhatIsNotDrawnAgainIsShownWhereItWasDrawnWhateverIsPaintedOverIt) {
+    const auto bar = Make(R"(<Image sprite="halves" size="800 20" rotation="10"/>)");
+    Shoot();
+    const float drawn = bar->rotation;
+    bar->rotation += 0.08f;
+    ASSERT_FALSE(window.Present(Canvas::DrawScene()));
+    // On the bar, three quarters of the way to its right end: the part of it that the disc's change repaints must
+    // meet the rest of it.
+    Make(R"(<Image sprite="disc" size="60 60" pos="300 53"/>)");
+    ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+    const Desktop::Bitmap shown = window.Pixels();
+    bar->rotation = drawn;
+    Shoot();
+    EXPECT_EQ(shown.pixels, shot.pixels);
+}
+
+TEST_F(RendererTest, WhatTurnsWithALargerPictureIsDrawnWithItWhenThatIsDrawnAgain) {
+    // A scroll whose title turns with it, as the main page's does; the title's corners move a quarter as far.
+    const auto scroll = Make(R"(<Image sprite="frame" size="800 800" rotation="2">
+        <Image sprite="halves" size="80 80" pos="0 -100"/>
+    </Image>)");
+    Shoot();
+    // Its corners go 0.15 pixel a step: it is drawn again at the fourth and the eighth.
+    for (int step = 0; step < 8; ++step) {
+        scroll->rotation += 0.03f;
+        window.Present(Canvas::DrawScene());
+    }
     const Desktop::Bitmap shown = window.Pixels();
     Shoot();
     EXPECT_EQ(shown.pixels, shot.pixels);
@@ -561,23 +629,42 @@ TEST(Damage, PartsCopiedTogetherStillHoldEveryChangedPixel) {
     }
 }
 
-TEST(Viewport, TheFirstWindowKeepsItsShapeAndFitsWhereTheDesktopLeavesRoom) {
-    // The frame takes 40 pixels above the window, for the title bar, and 8 on the other sides.
+TEST(Viewport, TheFirstWindowKeepsItsShapeAndFitsWithItsFrameWhereTheDesktopLeavesRoom) {
+    const Insets none;
+    // A title bar of 20 pixels, a border of 1 and a grip of 5 below.
+    const Insets thin{.left = 1, .top = 20, .right = 1, .bottom = 5};
     const struct {
         const char* screen;
         Rect usable;
+        Insets frame;
         Rect window;
     } cases[] = {
-        {"1024 x 768", {{0, 0}, {1024, 768}}, {{8, 116}, {1016, 683}}},
-        {"1366 x 768 with a panel above", {{0, 32}, {1366, 768}}, {{71, 72}, {1294, 760}}},
-        {"1366 x 768 with a panel below", {{0, 0}, {1366, 720}}, {{85, 40}, {1280, 712}}},
-        {"two screens, the second left of the first", {{-1920, 0}, {0, 1080}}, {{-1600, 196}, {-320, 916}}},
-        {"as large as it needs", {{0, 0}, {1920, 1080}}, {{320, 196}, {1600, 916}}},
+        {"1366 x 768 with a panel below", {{0, 0}, {1366, 720}}, thin, {{65, 20}, {1301, 715}}},
+        {"1366 x 768 with a panel above", {{0, 32}, {1366, 768}}, thin, {{51, 52}, {1315, 763}}},
+        {"as large as it needs", {{0, 0}, {1920, 1080}}, thin, {{320, 187}, {1600, 907}}},
+        {"1024 x 768 without a frame", {{0, 0}, {1024, 768}}, none, {{0, 96}, {1024, 672}}},
+        {"two screens, the second left of the first", {{-1920, 0}, {0, 1080}}, none, {{-1600, 180}, {-320, 900}}},
+        {"a frame not yet known", {{0, 0}, {1366, 720}}, Desktop::AnyFrame, {{117, 40}, {1241, 672}}},
     };
-    for (const auto& [screen, usable, window] : cases) {
+    const auto holds = [](const Rect& outer, const Rect& inner) { return outer.Intersection(inner) == inner; };
+    for (const auto& [screen, usable, frame, window] : cases) {
         SCOPED_TRACE(screen);
-        EXPECT_EQ(Desktop::FirstWindowPlace({1280, 720}, usable), window);
+        const Rect place = Desktop::FirstWindowPlace({1280, 720}, usable, frame);
+        EXPECT_EQ(place, window);
+        const Vec2 size = place.Size();
+        EXPECT_NEAR(size.x / size.y, 16.f / 9, 0.005f);
+        const Vec2 above(frame.left, frame.top);
+        const Vec2 below(frame.right, frame.bottom);
+        EXPECT_TRUE(holds(usable, {place.min - above, place.max + below}));
     }
+    // Wherever the window manager draws a frame of 40 pixels above and 8 on the other sides: around the place asked
+    // for, or with the frame's corner there.
+    const Rect usable{{0, 0}, {1366, 720}};
+    const Rect place = Desktop::FirstWindowPlace({1280, 720}, usable, Desktop::AnyFrame);
+    const Vec2 above(8, 40);
+    const Vec2 below(8, 8);
+    EXPECT_TRUE(holds(usable, {place.min - above, place.max + below}));
+    EXPECT_TRUE(holds(usable, {place.min, place.max + above + below}));
 }
 
 TEST(Viewport, TheCanvasIsLetterboxed) {
