@@ -86,6 +86,11 @@ while read -r screen tall; do
     serve "$screen"
     openbox --sm-disable >/dev/null 2>&1 &
     manager=$!
+    # A dock that comes while the manager is still starting may be taken in without its strut.
+    for _ in $(seq 100); do
+        [[ -z $(values _NET_SUPPORTING_WM_CHECK) ]] || break
+        sleep 0.1
+    done
     "$panel" "$tall" &
     docked=$!
     read -r _ screenHeight <<<"${screen/x/ }"
