@@ -25,6 +25,8 @@ public:
     const std::vector<Rect>& Changed() const { return changed; }
     /// The pixels that the last drawing painted, counted once for each stroke that reached them.
     float PaintedPixels() const { return painted; }
+    /// Takes a picture painted for the first frame.
+    void Expect(ArtCache::Early early) { cache.Expect(std::move(early)); }
     /// Asks for the art of the list's pictures with the next frame, without drawing them or waiting for them.
     void Prefetch(DrawList list);
 
