@@ -21,22 +21,29 @@ refuses() {
     local box= boxed=
     if [[ $1 == --box ]]; then
         boxed=1
-        box=$(xdotool search --class tessk || true)
+        box=$(xdotool search --onlyvisible --class tessk 2>/dev/null || true)
         shift
     fi
-    local words=$1 refusing shown
+    local words=$1 refusing shown pressed=
     shift
     "$@" >"$XDG_DATA_HOME/said" 2>&1 &
     refusing=$!
     if [[ -n $boxed ]]; then
+        # xdotool fails on a window that goes while it works: one that closes as the key reaches it, or one of the
+        # program's own that comes and goes as it starts. It is looked for again until the program ends.
         for _ in $(seq 100); do
-            shown=$(xdotool search --class tessk | grep -vx "$box" || true)
-            [[ -z $shown ]] || break
-            kill -0 "$refusing" 2>/dev/null || fail "no box said: $(cat "$XDG_DATA_HOME/said")"
+            shown=$(xdotool search --onlyvisible --class tessk 2>/dev/null | grep -vx "$box" | head -1 || true)
+            if [[ -n $shown ]]; then
+                pressed=1
+                ! xdotool mousemove --window "$shown" 20 20 key Return 2>/dev/null || break
+            fi
+            if ! kill -0 "$refusing" 2>/dev/null; then
+                [[ -n $pressed ]] || fail "no box said: $(cat "$XDG_DATA_HOME/said")"
+                break
+            fi
             sleep 0.1
         done
-        [[ -n $shown ]] || fail "no box was shown"
-        xdotool mousemove --window "$shown" 20 20 key Return
+        [[ -n $pressed ]] || fail "no box was shown"
         for _ in $(seq 100); do
             kill -0 "$refusing" 2>/dev/null || break
             sleep 0.1
