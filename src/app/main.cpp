@@ -17,6 +17,7 @@
 #include "engine/services/Folders.h"
 #include "framework/platform/ClientApi.h"
 #include "rules/content/ContentManager.h"
+#include "ui/entry/login/LoginManager.h"
 
 namespace {
 
@@ -68,14 +69,16 @@ void Play(const Options& options) {
     StartupError::During(Said::Configuration, [] { ClientApi::GetAppInfo(); });
     Http::SetTransport(Desktop::MakeCurlTransport());
 
-    // The content is read while the window opens, which takes longer.
+    // The content is read, and the first screen's logo painted, while the window opens, which takes longer.
+    const std::string logo = LoginManager::LogoFile();
     auto content = std::async(std::launch::async, [] { ContentManager::Instance(); });
     auto backend = StartupError::During(Said::Window, [&] {
         return std::make_unique<Desktop::WindowBackend>(
             Desktop::Window::Options{.title = Game::Title,
                                      .icon = Folders::Data() / "assets" / "tessk.svg",
                                      .fit = true,
-                                     .fullscreen = options.fullscreen});
+                                     .fullscreen = options.fullscreen,
+                                     .firstPicture = logo});
     });
     Desktop::WindowBackend& desktop = *backend;
     Backend::Install(std::move(backend));

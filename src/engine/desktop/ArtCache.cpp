@@ -99,18 +99,30 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
     }
     const Vec2 extent = raster.extent;
     raster.centre = CentreOf(sprite, extent);
-    raster.pending = workers.Add(extent.x * extent.y, [=, file = sprite->file, size = sprite->size] {
-        Bitmap bitmap = Pictures::Rasterise(file, size, hidden, extent);
-        if (!request.untrimmed) {
-            bitmap.Trim();
-        }
-        return bitmap;
-    });
+    const bool painted = hidden.empty() && TakeEarly(sprite->file, request, raster);
+    if (!painted) {
+        raster.pending = workers.Add(extent.x * extent.y, [=, file = sprite->file, size = sprite->size] {
+            Bitmap bitmap = Pictures::Rasterise(file, size, hidden, extent);
+            if (!request.untrimmed) {
+                bitmap.Trim();
+            }
+            return bitmap;
+        });
+    }
     painting.push_back(choice);
     if (!request.ahead && !choice.artwork->Nearest(extent)) {
-        awaited.push_back(&raster);
+        (painted ? awaitedWhole : awaited).push_back(&raster);
     }
     return choice;
+}
+
+bool ArtCache::TakeEarly(const std::string& file, const Request& request, Raster& raster) {
+    if (!early || early->file != file || request.untrimmed || !SameExtent(early->extent, raster.extent)) {
+        return false;
+    }
+    raster.pending = std::move(early->bitmap);
+    early.reset();
+    return true;
 }
 
 ArtCache::Choice ArtCache::Text(const TextBlock& block, Vec2 size, const Request& request) {
@@ -156,6 +168,9 @@ void ArtCache::Receive(const Artwork& artwork, Raster& raster) {
 }
 
 void ArtCache::Collect() {
+    for (const Raster* raster : std::exchange(awaitedWhole, {})) {
+        raster->pending.wait();
+    }
     const auto deadline = std::chrono::steady_clock::now() + Patience;
     for (const Raster* raster : std::exchange(awaited, {})) {
         raster->pending.wait_until(deadline);
@@ -192,6 +207,7 @@ void ArtCache::EndFrame() {
     std::erase_if(fading, [](Artwork* artwork) { return (artwork->opacity += FadeStep) >= 1; });
     std::erase_if(surfaces, [](const auto& entry) { return entry.second.surface.expired(); });
     if (frame % FramesBetweenEvictions == 0 && fading.empty()) {
+        early.reset();  // Not the picture that the window opened on after all.
         Evict();
     }
     ++frame;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -36,7 +37,19 @@ public:
         bool exact = false;
     };
 
+    /// A picture painted before there was a window to draw it in, for the first frame, which shows it over all.
+    struct Early {
+        std::string file;
+        /// In pixels, trimmed as a picture is.
+        Vec2 extent;
+        std::future<Bitmap> bitmap;
+    };
+
     explicit ArtCache(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    /// The first request for the picture at that extent takes it in place of painting it, and its frame waits for it
+    /// however long it takes: it was begun before anything else could be shown.
+    void Expect(Early early) { this->early = std::move(early); }
 
     void BeginFrame(FrameKind kind, Vec2 screenSize);
     /// Leaves a new raster to the workers.
@@ -65,6 +78,8 @@ private:
 
     Choice Choose(Artwork& artwork, const Request& request, Vec2 exactExtent);
     void Receive(const Artwork& artwork, Raster& raster);
+    /// Gives the raster the early picture if it is the one asked for.
+    bool TakeEarly(const std::string& file, const Request& request, Raster& raster);
     void Evict();
 
     SDL_Renderer* renderer;
@@ -74,6 +89,9 @@ private:
     /// Being painted; and of those, the ones that this frame has nothing to show for.
     std::vector<Choice> painting;
     std::vector<Raster*> awaited;
+    /// Waited for to the end.
+    std::vector<Raster*> awaitedWhole;
+    std::optional<Early> early;
     std::vector<Artwork*> fading;
     Workers workers;
 

@@ -129,8 +129,12 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
         changed = damage;
     }
     kept.TakeStale();
+    masked = false;
     for (const Rect& area : damage) {
         PaintArea(strokes, area);
+    }
+    if (!masked) {
+        layers.clear();
     }
     pacer.Forget();
     cache.EndFrame();
@@ -377,15 +381,19 @@ void Renderer::OpenLayer(const Rect& area) {
     if (area.Empty()) {
         return;
     }
+    masked = true;
     layers.resize(std::max(layers.size(), openLayers + 1));
-    Raster& layer = layers[openLayers++];
-    if (layer.extent != screen.max) {
-        layer.extent = screen.max;
-        layer.box = {{}, screen.max};
-        layer.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                              static_cast<int>(screen.max.x), static_cast<int>(screen.max.y)));
+    Layer& layer = layers[openLayers++];
+    layer.origin = {std::floor(area.min.x), std::floor(area.min.y)};
+    const Vec2 size = Vec2{std::ceil(area.max.x), std::ceil(area.max.y)} - layer.origin;
+    Raster& raster = layer.raster;
+    if (raster.extent.x < size.x || raster.extent.y < size.y) {
+        raster.extent = {std::max(raster.extent.x, size.x), std::max(raster.extent.y, size.y)};
+        raster.box = {{}, raster.extent};
+        raster.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                               static_cast<int>(raster.extent.x), static_cast<int>(raster.extent.y)));
     }
-    SDL_SetRenderTarget(renderer, layer.texture.get());
+    Target(openLayers);
     SetClip(area);
     Brush(renderer, PlacementAt(area), Colors::Clear, Blend::Replace).Fill();
 }
@@ -398,10 +406,24 @@ void Renderer::CloseLayer(const Stroke& mask, const Rect& area) {
     Paint(mask, Colors::White, Blend::Mask, Whole);
     Brush(renderer, mask.place, Colors::Clear, Blend::Replace).FillOutside();
 
-    const Raster& layer = layers[--openLayers];
-    SDL_SetRenderTarget(renderer, openLayers == 0 ? nullptr : layers[openLayers - 1].texture.get());
+    const Layer& layer = layers[--openLayers];
+    Target(openLayers);
     SetClip(area);
-    Brush(renderer, PlacementAt(layer.box), Colors::White, Blend::Over).Stretch(layer, true);
+    Brush(renderer, PlacementAt({layer.origin, layer.origin + layer.raster.extent}), Colors::White, Blend::Over)
+        .Stretch(layer.raster, true);
+}
+
+void Renderer::Target(size_t depth) {
+    if (depth == 0) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        return;
+    }
+    const Layer& layer = layers[depth - 1];
+    SDL_SetRenderTarget(renderer, layer.raster.texture.get());
+    // The window's pixels, shifted so that the layer's part of them falls on the texture.
+    const SDL_Rect shifted{-static_cast<int>(layer.origin.x), -static_cast<int>(layer.origin.y),
+                           static_cast<int>(screen.max.x), static_cast<int>(screen.max.y)};
+    SDL_RenderSetViewport(renderer, &shifted);
 }
 
 void Renderer::SetClip(const Rect& clip) {

@@ -25,6 +25,8 @@ public:
     const std::vector<Rect>& Changed() const { return changed; }
     /// The pixels that the last drawing painted, counted once for each stroke that reached them.
     float PaintedPixels() const { return painted; }
+    /// Takes a picture painted for the first frame.
+    void Expect(ArtCache::Early early) { cache.Expect(std::move(early)); }
     /// Asks for the art of the list's pictures with the next frame, without drawing them or waiting for them.
     void Prefetch(DrawList list);
 
@@ -81,9 +83,20 @@ private:
     std::vector<DrawList> prefetches;
     /// This frame shows nothing but a veil over the whole screen.
     bool veiled = false;
-    /// A window-sized layer for each depth that masks have reached, and how many of them are open.
-    std::vector<Raster> layers;
+    /// What is drawn under a mask, over the part of the window that the mask's area covers: the texture is as large as
+    /// the largest such part since a frame last drew a mask.
+    struct Layer {
+        Raster raster;
+        /// The window's pixel at the texture's corner.
+        Vec2 origin;
+    };
+    /// Draws into the window, or into the layer of a depth of masks from 1.
+    void Target(size_t depth);
+
+    /// A layer for each depth that masks have reached, and how many of them are open.
+    std::vector<Layer> layers;
     size_t openLayers = 0;
+    bool masked = false;
 
     /// Whether the last frame is still there to be drawn over. That is so without a GPU, which is where it matters.
     bool keepsFrames;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <future>
 
 #include "engine/desktop/AlertBox.h"
 #include "engine/desktop/Events.h"
@@ -69,15 +70,32 @@ bool PlacedWhenShown(const Window::Options& options) {
     return options.fit && !options.fullscreen && !options.offscreen;
 }
 
-SDL_Window* CreateWindow(const Window::Options& options) {
+/// Where the window is to open, before it exists.
+SDL_Rect PlaceOf(const Window::Options& options) {
+    if (const std::optional<Rect> guess = options.fit ? WindowPlace::Guess(options.size) : std::nullopt) {
+        return ToSdl(*guess);
+    }
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(options.size.x),
+            static_cast<int>(options.size.y)};
+}
+
+/// Begins on the first picture at the canvas's size in a window at `place`. Full screen, the size is not known yet.
+ArtCache::Early PaintFirstPicture(const Window::Options& options, const SDL_Rect& place) {
+    if (options.firstPicture.empty() || options.fullscreen) {
+        return {};
+    }
+    const Vec2 extent = WholePixels(Letterbox(Vec2(place.w, place.h)).Size());
+    return {options.firstPicture, extent, std::async(std::launch::async, [file = options.firstPicture, extent] {
+                Bitmap bitmap = Pictures::Rasterise(file, extent, {}, extent);
+                bitmap.Trim();
+                return bitmap;
+            })};
+}
+
+SDL_Window* CreateWindow(const Window::Options& options, const SDL_Rect& place) {
     // A window that starts in full screen is shown once it is.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          ((options.fullscreen || PlacedWhenShown(options)) ? SDL_WINDOW_HIDDEN : 0);
-    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(options.size.x),
-                   static_cast<int>(options.size.y)};
-    if (const std::optional<Rect> guess = options.fit ? WindowPlace::Guess(options.size) : std::nullopt) {
-        place = ToSdl(*guess);
-    }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window) {
         Fail("OpenGL is not available");
@@ -117,13 +135,18 @@ std::unique_ptr<PixelSink> MakeSink(bool offscreen, SDL_Window* window, SDL_Rend
 struct Window::Parts {
     explicit Parts(const Options& options)
         : video(options.offscreen),
-          window(CreateWindow(options)),
+          place(PlaceOf(options)),
+          firstPicture(PaintFirstPicture(options, place)),
+          window(CreateWindow(options, place)),
           output(CreateRenderer(window.get(), options.offscreen)),
           renderer(output.get()),
           sink(MakeSink(options.offscreen, window.get(), output.get())),
           fullScreen(window.get()),
           events(window.get(), fullScreen) {
         renderer.KeepRepeatedParts(sink->PutsPixels());
+        if (firstPicture.bitmap.valid()) {
+            renderer.Expect(std::move(firstPicture));
+        }
     }
 
     Vec2 Pixels() const {
@@ -134,6 +157,9 @@ struct Window::Parts {
     }
 
     Video video;
+    SDL_Rect place;
+    /// Painted while SDL opens the window.
+    ArtCache::Early firstPicture;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> output;
     Renderer renderer;

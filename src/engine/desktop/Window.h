@@ -23,6 +23,9 @@ public:
         bool fullscreen = false;
         /// Needs no display, and is only good for `Capture`.
         bool offscreen = false;
+        /// A PNG or JPEG that the first frame draws over the whole canvas; may be empty. It is painted while the
+        /// window opens, so that the first frame shows it.
+        std::string firstPicture;
     };
 
     /// Throws, with one line for the player, when there is no display or no OpenGL.

@@ -25,6 +25,10 @@ std::filesystem::path StreamingFile(const std::string& name) {
 
 }  // namespace
 
+std::string LoginManager::LogoFile() {
+    return StreamingFile("loginbg.jpg").string();
+}
+
 void LoginManager::Restart() {
     Scenes::Load("Login");
 }
@@ -57,7 +61,7 @@ void LoginManager::OnFrame() {
 }
 
 Sequence LoginManager::Load() {
-    LogoImage->sprite = Sprite::FromFile(StreamingFile("loginbg.jpg"));
+    LogoImage->sprite = Sprite::FromFile(LogoFile());
     LogoImage->SetActive(true);
     co_await Seconds(LogoSeconds);
     LogoImage->SetActive(false);

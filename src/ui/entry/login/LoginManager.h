@@ -14,6 +14,8 @@ public:
     static Ref<LoginManager> Current() { return currentInstance; }
     /// Starts the road again.
     static void Restart();
+    /// The picture that the first frame shows over the whole screen.
+    static std::string LogoFile();
 
     /// Fades over to another screen of "Prefab/UI/".
     void SwitchPrefabTo(const std::string& Name);
