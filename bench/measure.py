@@ -26,22 +26,29 @@ class Figures:
         self.rows = []
 
     def add(self, what, measured, target, met=None):
+        """Each figure is given with the load average as it was taken, so that a slow machine is told from a slow
+        game."""
         verdict = "" if met is None else ("meets" if met else "MISSES")
-        self.rows.append((what, measured, target, verdict))
-        print(f"== {what}: {measured} (target {target}) {verdict}", flush=True)
+        load = load_average()
+        self.rows.append((what, measured, target, verdict, load))
+        print(f"== {what}: {measured} (target {target}) {verdict} [load {load}]", flush=True)
 
     def print(self):
-        widths = [max(len(row[i]) for row in self.rows) for i in range(3)]
+        widths = [max(len(row[i]) for row in self.rows) for i in range(5)]
         print()
-        print(f"{'What':<{widths[0]}}  {'Measured':<{widths[1]}}  {'Target':<{widths[2]}}")
-        for what, measured, target, verdict in self.rows:
-            print(f"{what:<{widths[0]}}  {measured:<{widths[1]}}  {target:<{widths[2]}}  {verdict}")
+        print(f"{'What':<{widths[0]}}  {'Measured':<{widths[1]}}  {'Target':<{widths[2]}}  {'':<{widths[3]}}  Load")
+        for what, measured, target, verdict, load in self.rows:
+            print(f"{what:<{widths[0]}}  {measured:<{widths[1]}}  {target:<{widths[2]}}  {verdict:<{widths[3]}}  {load}")
+
+
+def load_average():
+    """Of the last minute, five and fifteen."""
+    with open("/proc/loadavg") as file:
+        return " ".join(file.read().split()[:3])
 
 
 def machine_load():
-    with open("/proc/loadavg") as file:
-        one, five, fifteen = file.read().split()[:3]
-    return f"load average {one} {five} {fifteen} on {os.cpu_count()} cores"
+    return f"load average {load_average()} on {os.cpu_count()} cores"
 
 
 def cpu_seconds(pid):
@@ -231,7 +238,7 @@ def measure_window(args, figures, veteran):
             cores = cores_used(game.pid, args.seconds)
             peak = memory_mib(game.pid, "VmHWM")
             figures.add("peak memory on the main page", f"{peak:.0f} MiB", "200 MiB", peak <= 200)
-            figures.add("CPU on the main page", f"{cores:.2f} core", "0.5 core", cores <= 0.5)
+            figures.add("CPU on the main page", f"{cores:.2f} core", "0.25 core", cores <= 0.25)
             game.click(*Game.TEAM)
             time.sleep(args.settle)
             screenshot(args, "team-screen")
@@ -264,7 +271,7 @@ def frame_figures(line):
 
 def measure_frames(args, figures):
     # The targets in milliseconds: median, 99th percentile, longest (none for no target).
-    for command, what, targets in (("fight", "five against five", (8, 12, 25)),
+    for command, what, targets in (("fight", "five against five", (3, 8, 12)),
                                    ("scroll", "scrolling sixty swords", (8, 14, None))):
         line = next(line for line in bench(args, command) if line.startswith(what))
         figures_now = frame_figures(line)

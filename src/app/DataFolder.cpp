@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "app/StartupError.h"
 #include "framework/core/Error.h"
 
 namespace fs = std::filesystem;
@@ -31,9 +32,14 @@ fs::path DataFolder::Default() {
 }
 
 DataFolder::DataFolder(const fs::path& folder) {
-    if (!fs::exists(folder)) {
-        fs::create_directories(folder);
-        fs::permissions(folder, fs::perms::owner_all);
+    if (std::error_code error; !fs::exists(folder, error)) {
+        fs::create_directories(folder, error);
+        if (!error) {
+            fs::permissions(folder, fs::perms::owner_all, error);
+        }
+        if (error) {
+            throw std::system_error(error, "cannot make " + folder.string());
+        }
     }
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
@@ -41,7 +47,8 @@ DataFolder::DataFolder(const fs::path& folder) {
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
-        throw Zarn::Error("another copy of the game is already running on {}", folder.string());
+        throw StartupError("游戏已经开着了，同一份存档不能同时开两次。",
+                           fmt::format("another copy of the game is already running on {}", folder.string()));
     }
 }
 

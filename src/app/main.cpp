@@ -1,13 +1,18 @@
 #include <malloc.h>
 
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cctype>
 #include <future>
 #include <iostream>
 
 #include "app/DataFolder.h"
 #include "app/Game.h"
+#include "app/StartupError.h"
 #include "engine/desktop/CurlTransport.h"
+#include "engine/desktop/Typeface.h"
 #include "engine/desktop/WindowBackend.h"
 #include "engine/services/Folders.h"
 #include "framework/platform/ClientApi.h"
@@ -31,24 +36,50 @@ void TuneAllocator() {
     mallopt(M_MMAP_THRESHOLD, SmallestMappedBlock);
 }
 
+/// What the player reads when the start fails at each step, above the detail.
+namespace Said {
+constexpr const char* Typeface = "电脑里没有中文字体，游戏的文字无法显示。";
+constexpr const char* Folder = "无法使用存档文件夹，游戏没能启动。";
+constexpr const char* Configuration = "无法读取客户端配置，游戏没能启动。";
+constexpr const char* Window = "无法打开游戏窗口。";
+constexpr const char* Content = "游戏数据缺失或已损坏，游戏没能启动。";
+constexpr const char* Unexpected = "游戏出了意外的错误，只能关闭。";
+}  // namespace Said
+
+/// Without a font that has Chinese characters, every text would be drawn as empty boxes.
+void RequireChineseFont() {
+    if (!Desktop::FontsCover(Game::Title)) {
+        throw StartupError(Said::Typeface,
+                           fmt::format("no font here has Chinese characters, so every text would show as empty "
+                                       "boxes. Install the game's typeface, {}:\nsudo apt-get install {}",
+                                       Desktop::Typeface, Desktop::TypefacePackage));
+    }
+}
+
 void Play(const Options& options) {
-    const auto folder = std::filesystem::absolute(options.dataDir.empty() ? DataFolder::Default() : options.dataDir);
-    const DataFolder held(folder);
+    RequireChineseFont();
+    const auto folder = StartupError::During(Said::Folder, [&] {
+        return std::filesystem::absolute(options.dataDir.empty() ? DataFolder::Default() : options.dataDir);
+    });
+    const DataFolder held = StartupError::During(Said::Folder, [&] { return DataFolder(folder); });
     Folders::SetPersistent(folder);
     Folders::SetStreaming(options.streamingDir);
-    ClientApi::GetAppInfo();  // Without it the login road cannot even begin.
+    // Without it the login road cannot even begin.
+    StartupError::During(Said::Configuration, [] { ClientApi::GetAppInfo(); });
     Http::SetTransport(Desktop::MakeCurlTransport());
 
     // The content is read while the window opens, which takes longer.
     auto content = std::async(std::launch::async, [] { ContentManager::Instance(); });
-    auto backend = std::make_unique<Desktop::WindowBackend>(
-        Desktop::Window::Options{.title = Game::Title,
-                                 .icon = Folders::Data() / "assets" / "tessk.svg",
-                                 .fit = true,
-                                 .fullscreen = options.fullscreen});
+    auto backend = StartupError::During(Said::Window, [&] {
+        return std::make_unique<Desktop::WindowBackend>(
+            Desktop::Window::Options{.title = Game::Title,
+                                     .icon = Folders::Data() / "assets" / "tessk.svg",
+                                     .fit = true,
+                                     .fullscreen = options.fullscreen});
+    });
     Desktop::WindowBackend& desktop = *backend;
     Backend::Install(std::move(backend));
-    content.get();
+    StartupError::During(Said::Content, [&] { content.get(); });
     Game::Start(Game::FirstScene);
     desktop.Run([] { Game::Step(); });
     Game::Stop();
@@ -63,6 +94,19 @@ std::string DefaultDataFolder() {
     }
 }
 
+std::string OneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
+/// The first letter of the detail in capitals, as the box shows it.
+std::string Capitalised(std::string text) {
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,19 +119,24 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     TuneAllocator();
-    std::string problem;
+    std::string sentence;
+    std::string detail;
     try {
         Play(options);
-    } catch (const std::exception& error) {
-        problem = error.what();
+    } catch (const StartupError& problem) {
+        sentence = problem.Sentence();
+        detail = problem.what();
+    } catch (const std::exception& problem) {
+        sentence = Said::Unexpected;
+        detail = problem.what();
     }
     Backend::Install({});
-    if (problem.empty()) {
+    if (sentence.empty()) {
         return EXIT_SUCCESS;
     }
-    std::cerr << "tessk: " << problem << '\n';
+    // A command to copy has a line of its own in the box.
+    std::cerr << "tessk: " << OneLine(detail) << '\n';
     // Started from the desktop's menu, the player would see nothing of standard error.
-    problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
-    Desktop::Window::Alert(Game::Title, problem + '.');
+    Desktop::Window::Alert(Game::Title, sentence, Capitalised(detail));
     return EXIT_FAILURE;
 }

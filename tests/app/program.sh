@@ -15,19 +15,20 @@ fail() {
     exit 1
 }
 
-# The command must fail, in one line that has the given words. With --box, it must say so in a box on the display as
-# well, and end when the box is closed as a player would.
+# The command must fail, in one line that has the given words, which is left in `said`. With --box, it must say so in a
+# box on the display as well, and end when the box is closed as a player would.
 refuses() {
-    local box=
+    local box= boxed=
     if [[ $1 == --box ]]; then
-        box=$(xdotool search --class tessk)
+        boxed=1
+        box=$(xdotool search --class tessk || true)
         shift
     fi
-    local words=$1 said refusing shown
+    local words=$1 refusing shown
     shift
     "$@" >"$XDG_DATA_HOME/said" 2>&1 &
     refusing=$!
-    if [[ -n $box ]]; then
+    if [[ -n $boxed ]]; then
         for _ in $(seq 100); do
             shown=$(xdotool search --class tessk | grep -vx "$box" || true)
             [[ -z $shown ]] || break
@@ -36,6 +37,14 @@ refuses() {
         done
         [[ -n $shown ]] || fail "no box was shown"
         xdotool mousemove --window "$shown" 20 20 key Return
+        for _ in $(seq 100); do
+            kill -0 "$refusing" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$refusing" 2>/dev/null; then
+            kill -KILL "$refusing"
+            fail "it did not end when its box was closed: $(cat "$XDG_DATA_HOME/said")"
+        fi
     fi
     if wait "$refusing"; then
         fail "the command did not fail"
@@ -57,8 +66,28 @@ refuses "OpenGL" env SDL_VIDEODRIVER=dummy "$game"
 mkdir "$XDG_DATA_HOME/garbled"
 echo '{"OnlineMode":' >"$XDG_DATA_HOME/garbled/ClientConfig.json"
 for streaming in "$XDG_DATA_HOME/nowhere" "$XDG_DATA_HOME/garbled"; do
-    refuses "ClientConfig.json" timeout 20 "$game" --streaming-dir "$streaming"
+    refuses --box "ClientConfig.json" timeout 20 "$game" --streaming-dir "$streaming"
+    [[ $(grep -o "$streaming/ClientConfig.json" <<<"$said" | wc -l) == 1 ]] || fail "not once: $said"
 done
+
+# Fonts as they are, less any that has Chinese characters: the game says which font to install, and how.
+cat >"$XDG_DATA_HOME/no-chinese.conf" <<'END'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont>
+    <rejectfont>
+      <pattern><patelt name="lang"><string>zh-cn</string></patelt></pattern>
+      <pattern><patelt name="lang"><string>zh-tw</string></patelt></pattern>
+      <pattern><patelt name="lang"><string>ja</string></patelt></pattern>
+      <pattern><patelt name="lang"><string>ko</string></patelt></pattern>
+    </rejectfont>
+  </selectfont>
+</fontconfig>
+END
+refuses --box "LXGW WenKai" env FONTCONFIG_FILE="$XDG_DATA_HOME/no-chinese.conf" "$game"
+[[ $said == *"sudo apt-get install fonts-lxgw-wenkai" ]] || fail "no command to install the font: $said"
 
 # Starts the game, and waits until it runs: the first scene sets a preference, so a whole file shows it.
 start() {

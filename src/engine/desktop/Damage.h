@@ -15,16 +15,24 @@ struct Footprint {
     bool exact = false;
     float opacity = 1;
     size_t maskDepth = 0;
-    /// Where an exact raster went, on whole pixels, and the pixels that it was clipped to.
-    Transform snapped;
+    /// Where it went, an exact raster on whole pixels, and the pixels that it was clipped to.
+    Transform toScreen;
     Vec2 size;
     Rect clip;
+    /// One copy of a tiled or sliced sprite; none for the rest.
+    Vec2 extent;
 
+    /// Whether the two leave the same pixels.
     bool operator==(const Footprint& other) const;
+    /// Whether the same art was turned, moved or grown so little that no corner of it has gone half a pixel: it
+    /// looks the same where it was drawn before.
+    bool Holds(const Footprint& other) const;
 };
 
-/// A few rectangles, which may overlap, that hold every pixel in which two frames differ.
-std::vector<Rect> FindDamage(const std::vector<Footprint>& before, const std::vector<Footprint>& after);
+/// A few rectangles, which may overlap, that hold every pixel in which two frames differ. An item of `after` that
+/// `before` holds is not drawn again, and takes its place from `before`, so that wherever it is painted it meets what
+/// the window shows of it; but where the rectangles repaint all of it anyway, it keeps its own.
+std::vector<Rect> FindDamage(const std::vector<Footprint>& before, std::vector<Footprint>& after);
 
 /// The same pixels in fewer rectangles, merged for as long as the pixels that merging adds cost less than `partCost`
 /// each.

@@ -104,7 +104,11 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
     cache.Collect();
 
     std::vector<Footprint> footprints = Resolve(strokes);
-    std::vector<Rect> damage = FindDamage(shownFootprints, footprints);
+    std::vector<Rect> damage;
+    if (!whole) {
+        damage = FindDamage(shownFootprints, footprints);
+        KeepPlaces(strokes, footprints);
+    }
     changed = damage;
     painted = 0;
     if (!whole && keepsParts && cache.Settled() && kept.Repeat(damage, footprints, screen)) {
@@ -285,11 +289,25 @@ std::vector<Footprint> Renderer::Resolve(std::vector<Stroke>& strokes) {
         maskDepth += As<BeginMask>(stroke.item) ? 1 : 0;
         maskDepth -= As<EndMask>(stroke.item) ? 1 : 0;
         stroke.opaque = maskDepth == 0 ? OpaquePart(stroke) : Rect{};
+        const bool repeats = IsSliced(stroke.sprite) || IsTiled(stroke.sprite);
         footprints.push_back({stroke.bounds, stroke.item, raster ? raster->extent : Vec2{}, exact,
                               artwork ? artwork->opacity : 1, maskDepth, stroke.place.toScreen, stroke.place.size,
-                              stroke.clip});
+                              stroke.clip, repeats ? stroke.extent : Vec2{}});
     }
     return footprints;
+}
+
+void Renderer::KeepPlaces(std::vector<Stroke>& strokes, const std::vector<Footprint>& footprints) {
+    for (size_t index = 0; index < strokes.size(); ++index) {
+        Stroke& stroke = strokes[index];
+        const Footprint& footprint = footprints[index];
+        if (stroke.place.toScreen != footprint.toScreen || stroke.place.size != footprint.size) {
+            stroke.place.toScreen = footprint.toScreen;
+            stroke.place.size = footprint.size;
+            stroke.bounds = footprint.bounds;
+            stroke.opaque = footprint.maskDepth == 0 ? OpaquePart(stroke) : Rect{};
+        }
+    }
 }
 
 void Renderer::Align(Stroke& stroke) {

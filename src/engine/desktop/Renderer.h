@@ -62,6 +62,8 @@ private:
     bool Covers(const Stroke& stroke) const;
     static bool Hides(const Rect& opaque, const Rect& area);
     std::vector<Footprint> Resolve(std::vector<Stroke>& strokes);
+    /// Gives the strokes that are drawn where the window shows them their places from their footprints.
+    static void KeepPlaces(std::vector<Stroke>& strokes, const std::vector<Footprint>& footprints);
     static void Align(Stroke& stroke);
     void PaintArea(const std::vector<Stroke>& strokes, const Rect& area);
     void Paint(const Stroke& stroke, Color tint, Blend blend, const Rect& part);

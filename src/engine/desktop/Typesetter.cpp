@@ -237,4 +237,12 @@ void Typesetter::Paint(cairo_t* cairo, const TextBlock& block) const {
     }
 }
 
+bool Typesetter::Covers(const std::string& text) const {
+    return pango_layout_get_unknown_glyphs_count(LayOut(context.get(), {.text = text}).get()) == 0;
+}
+
+bool FontsCover(const std::string& text) {
+    return Typesetter::Instance().Covers(text);
+}
+
 }  // namespace Engine::Desktop

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "engine/desktop/Handle.h"
+#include "engine/desktop/Typeface.h"
 #include "engine/drawing/DrawList.h"
 
 using PangoContext = struct _PangoContext;
 
 namespace Engine::Desktop {
-
-inline constexpr const char* Typeface = "LXGW WenKai";
 
 struct TextBlockHash {
     size_t operator()(const TextBlock& block) const;
@@ -29,6 +28,8 @@ public:
     std::vector<size_t> LineStarts(const TextBlock& block) const;
     /// With the block's top left corner at the origin, in canvas units.
     void Paint(cairo_t* cairo, const TextBlock& block) const;
+    /// See `FontsCover`.
+    bool Covers(const std::string& text) const;
 
 private:
     Typesetter();

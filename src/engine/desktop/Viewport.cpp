@@ -4,14 +4,11 @@
 
 namespace Engine::Desktop {
 
-Rect FirstWindowPlace(Vec2 wanted, const Rect& usable) {
-    // Most window managers' title bars and borders are no larger than these.
-    constexpr float TitleBar = 40;
-    constexpr float Border = 8;
-    const Vec2 room = usable.Size() - Vec2(2 * Border, TitleBar + Border);
+Rect FirstWindowPlace(Vec2 wanted, const Rect& usable, const Insets& frame) {
+    const Vec2 room = usable.Size() - Vec2(frame.left + frame.right, frame.top + frame.bottom);
     const float scale = std::min({1.f, room.x / wanted.x, room.y / wanted.y});
     const Vec2 size{std::round(wanted.x * scale), std::round(wanted.y * scale)};
-    const Vec2 corner = usable.min + Vec2(Border, TitleBar) +
+    const Vec2 corner = usable.min + Vec2(frame.left, frame.top) +
                         Vec2(std::floor((room.x - size.x) / 2), std::floor((room.y - size.y) / 2));
     return {corner, corner + size};
 }

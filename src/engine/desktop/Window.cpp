@@ -4,13 +4,14 @@
 
 #include <cstdlib>
 
+#include "engine/desktop/AlertBox.h"
 #include "engine/desktop/Events.h"
 #include "engine/desktop/FullScreen.h"
 #include "engine/desktop/Pictures.h"
 #include "engine/desktop/Presenter.h"
 #include "engine/desktop/Renderer.h"
-#include "engine/desktop/Typesetter.h"
 #include "engine/desktop/Viewport.h"
+#include "engine/desktop/WindowPlace.h"
 #include "engine/services/Log.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -63,15 +64,19 @@ public:
     Video& operator=(const Video&) = delete;
 };
 
+/// Whether the window is made hidden, to be shown once it is placed to fit the desktop and its frame.
+bool PlacedWhenShown(const Window::Options& options) {
+    return options.fit && !options.fullscreen && !options.offscreen;
+}
+
 SDL_Window* CreateWindow(const Window::Options& options) {
     // A window that starts in full screen is shown once it is.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_HIDDEN : 0);
+                         ((options.fullscreen || PlacedWhenShown(options)) ? SDL_WINDOW_HIDDEN : 0);
     SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(options.size.x),
                    static_cast<int>(options.size.y)};
-    if (SDL_Rect usable; options.fit && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        place = ToSdl(
-            FirstWindowPlace(options.size, {Vec2(usable.x, usable.y), Vec2(usable.x + usable.w, usable.y + usable.h)}));
+    if (const std::optional<Rect> guess = options.fit ? WindowPlace::Guess(options.size) : std::nullopt) {
+        place = ToSdl(*guess);
     }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window) {
@@ -148,48 +153,35 @@ Window::Window(const Options& options) : parts(std::make_unique<Parts>(options))
         parts->fullScreen.Set(true);
         SDL_ShowWindow(parts->window.get());
     }
+    if (PlacedWhenShown(options)) {
+        WindowPlace::Show(parts->window.get(), options.size);
+    }
 }
 
 Window::~Window() = default;
 
-void Window::Alert(const std::string& title, const std::string& text) {
+void Window::Alert(const std::string& title, const std::string& sentence, const std::string& detail) {
     // SDL's own box needs a helper program or the X server's bitmap fonts, which many desktops lack, and it has no
     // Chinese; this one needs only the display and the game's typeface.
-    constexpr Vec2 BoxSize{720, 240};
-    const Rect Button{{560, 170}, {680, 214}};
-    const Color Paper{0.95f, 0.92f, 0.84f, 1};
-    const Color Ink{0.16f, 0.13f, 0.14f, 1};
     std::optional<Video> video;
     try {
         video.emplace(false);
     } catch (const std::runtime_error&) {
         return;  // No display: standard error has said it.
     }
+    const AlertBox box(sentence, detail);
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const Handle<SDL_Window, SDL_DestroyWindow> window(
         driver == "x11" || driver == "wayland"
             ? SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(BoxSize.x), static_cast<int>(BoxSize.y), 0)
+                               static_cast<int>(box.Size().x), static_cast<int>(box.Size().y), 0)
             : nullptr);
     const Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(
         window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE) : nullptr);
     if (!renderer) {
         return;
     }
-    const Bitmap picture = Bitmap::Paint(BoxSize, [&](cairo_t* cairo) {
-        SetSource(cairo, Paper);
-        cairo_paint(cairo);
-        SetSource(cairo, Ink);
-        cairo_set_line_width(cairo, 2);
-        cairo_rectangle(cairo, Button.min.x, Button.min.y, Button.Size().x, Button.Size().y);
-        cairo_stroke(cairo);
-        cairo_save(cairo);
-        cairo_translate(cairo, 40, 36);
-        Typesetter::Instance().Paint(cairo, {.text = text, .fontSize = 26, .wrapWidth = 640, .color = Ink});
-        cairo_restore(cairo);
-        cairo_translate(cairo, Button.min.x + 34, Button.min.y + 5);
-        Typesetter::Instance().Paint(cairo, {.text = "确定", .fontSize = 26, .color = Ink});
-    });
+    const Bitmap picture = box.Paint();
     const Handle<SDL_Texture, SDL_DestroyTexture> texture(SDL_CreateTexture(
         renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
     SDL_UpdateTexture(texture.get(), nullptr, picture.pixels.data(), picture.width * sizeof(uint32_t));
@@ -202,7 +194,7 @@ void Window::Alert(const std::string& title, const std::string& text) {
         const bool closed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
         const bool pressed =
             event.type == SDL_MOUSEBUTTONUP &&
-            Button.Contains(Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            box.Button().Contains(Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         const SDL_Keycode key = event.type == SDL_KEYDOWN ? event.key.keysym.sym : SDLK_UNKNOWN;
         if (closed || pressed || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE ||
             key == SDLK_SPACE) {

@@ -27,8 +27,9 @@ public:
 
     /// Throws, with one line for the player, when there is no display or no OpenGL.
     explicit Window(const Options& options);
-    /// Shows a box with an OK button on the display, if there is one, until the player closes it.
-    static void Alert(const std::string& title, const std::string& text);
+    /// Shows a box on the display, if there is one, until the player closes it: `sentence` in the game's language, then
+    /// the `detail`, then a button.
+    static void Alert(const std::string& title, const std::string& sentence, const std::string& detail);
     ~Window();
 
     /// Hands the player's input to the engine as it comes, until `deadline`. Closing the window asks the world to quit.

@@ -161,11 +161,13 @@ void GetAppInfo() {
         return;
     }
     const std::filesystem::path file = Engine::Folders::Streaming() / "ClientConfig.json";
+    // What cannot be read names the file itself.
+    const std::string bytes = Engine::Files::ReadFile(file);
     ClientConfigData config;
     try {
-        config = Zarn::FromJson<ClientConfigData>(Engine::Files::ReadFile(file));
+        config = Zarn::FromJson<ClientConfigData>(bytes);
     } catch (const std::exception& error) {
-        throw Zarn::Error("cannot read the client configuration {}: {}", file.string(), error.what());
+        throw Zarn::Error("{} is not a client configuration: {}", file.string(), error.what());
     }
     const ClientConfigData builtIn;
     FillIfEmpty(config.Version, TESSK_VERSION);

@@ -20,6 +20,13 @@ protected:
         Engine::Backend::Install({});
     }
 
+    /// A picture of 100 × 100 among the assets.
+    void WriteSvg(const std::string& name, const std::string& attributes, const std::string& shapes) {
+        WriteAsset(name + ".svg",
+                   fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" {}>{}</svg>)",
+                               attributes, shapes));
+    }
+
     void Shoot() { shot = window.Capture(Engine::Canvas::DrawScene()); }
 
     /// The colour of the last shot just right of and below a point of the canvas.

@@ -1,19 +1,8 @@
-#include <pango/pangocairo.h>
-
-#include <fstream>
 #include <map>
-#include <set>
+#include <numbers>
 #include <thread>
 
-#include "engine/desktop/Artwork.h"
-#include "engine/desktop/Damage.h"
 #include "engine/desktop/DesktopTest.h"
-#include "engine/desktop/Pictures.h"
-#include "engine/desktop/Reclaimer.h"
-#include "engine/desktop/Typesetter.h"
-#include "engine/desktop/Viewport.h"
-#include "engine/services/Folders.h"
-#include "support/TemporaryFolder.h"
 
 using namespace Engine;
 
@@ -28,12 +17,6 @@ protected:
             R"(<rect width="100" height="100" fill="#f00"/><rect x="20" y="20" width="60" height="60" fill="#00f"/>)");
         WriteSvg("tile", R"(data-tile="true")", R"(<rect width="50" height="100" fill="#f00"/>)");
         WriteSvg("disc", "", R"(<circle cx="50" cy="50" r="50" fill="#fff"/>)");
-    }
-
-    void WriteSvg(const std::string& name, const std::string& attributes, const std::string& shapes) {
-        WriteAsset(name + ".svg",
-                   fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" {}>{}</svg>)",
-                               attributes, shapes));
     }
 
     /// Red all over, and slow to paint: longer than a frame waits for a picture that is new on the screen.
@@ -104,59 +87,6 @@ TEST_F(RendererTest, ArtIsAsSharpBetweenPixelsAsOnThemAndAtAnySize) {
     root->anchoredPosition = {0.3f, 0};
     Shoot();
     EXPECT_TRUE(shot.pixels == onPixels);
-}
-
-TEST_F(RendererTest, TextHasItsColoursAndStaysInItsRectangle) {
-    const auto text =
-        Make(
-            R"(<Text text="田&lt;color=#0000FF&gt;田&lt;/color&gt;" fontSize="200" color="#FF0000" outline="8" outlineColor="#00FF00"/>)")
-            ->Get<Text>();
-    Shoot();
-    EXPECT_GT(Count(Red), 500);
-    EXPECT_NEAR(Count(Red), Count(Blue), 50);
-    EXPECT_GT(Count(Green), 1000);
-    EXPECT_THAT(text->PreferredSize(), IsAt(400, 260));
-
-    const int lit = Count(Black);
-    text->object->SetParent(Make(R"(<Object size="400 260" clip="true"/>)"));
-    Shoot();
-    EXPECT_EQ(Count(Black), lit);
-}
-
-TEST_F(RendererTest, ALineNeverStartsWithChinesePunctuation) {
-    const auto measure = [](const char* text) {
-        return Backend::Current().MeasureText({.text = text, .fontSize = 100, .wrapWidth = 310, .lineHeight = 1});
-    };
-    EXPECT_THAT(measure("一二三四"), IsAt(300, 200));
-    EXPECT_THAT(measure("一二三。"), IsAt(200, 200));
-}
-
-TEST_F(RendererTest, ANumberStaysWithItsSignAndItsUnit) {
-    // Texts of the game that join numbers and units, and what must stay on one line: each number with its unit, its
-    // sign and the name that the sign joins to it.
-    const std::vector<std::pair<std::string, std::vector<std::string>>> texts = {
-        {"亲密度已达该刀剑当前等级上限将无法获得亲密度，刀剑亲密度等级解锁条件为「应手-1级、得心-20级、通灵-45级、入魂-"
-         "55级」， 是否继续？",
-         {"应手-1级", "得心-20级", "通灵-45级", "入魂-55级"}},
-        {"当前茶会次数为2，本次茶会需花费40符。", {"2，", "40符"}},
-        {"攻击+15%，暴击+8.5%，消耗符×120", {"攻击+15%", "暴击+8.5%", "符×120"}},
-        {"Lv.20 剩余1200秒", {"20", "1200秒"}},
-    };
-    const auto& typesetter = Desktop::Typesetter::Instance();
-    std::set<std::string> broken;
-    for (const auto& [text, wholes] : texts) {
-        for (float width = 150; width < 2000; width += 7) {
-            for (const size_t start : typesetter.LineStarts({.text = text, .fontSize = 40, .wrapWidth = width})) {
-                for (const std::string& whole : wholes) {
-                    const size_t at = text.find(whole);
-                    if (start > at && start < at + whole.size()) {
-                        broken.insert(whole);
-                    }
-                }
-            }
-        }
-    }
-    EXPECT_THAT(broken, testing::IsEmpty());
 }
 
 TEST_F(RendererTest, DrawingOnlyWhatChangedComesToTheSamePicture) {
@@ -282,9 +212,12 @@ TEST_F(RendererTest, HeldArtIsReadyWithoutPaintingWhenItIsShownAfterScreensOfOth
         scene += fmt::format(R"(<Image name="S{0}" sprite="screen{0}" inset="0" active="false"/>)", screen);
     }
     const auto root = Make(scene + R"(<Image name="Dot" sprite="disc" size="20 20"/></Object>)");
+    // Painted once, however busy the machine, and then hidden and held.
+    root->At("Held")->SetActive(true);
+    Shoot();
+    ASSERT_EQ(At(-400, 200), Red);
+    root->At("Held")->SetActive(false);
     Canvas::Hold(*root->At("Held"));
-    window.Present(Canvas::DrawScene(), Canvas::Held());
-    std::this_thread::sleep_for(std::chrono::seconds(2));
 
     for (int screen = 0; screen < Screens; ++screen) {
         root->At(fmt::format("S{}", screen))->SetActive(true);
@@ -376,211 +309,66 @@ TEST_F(RendererTest, AChangeThatComesBackIsShownWithoutPaintingAndLooksAsWhenItW
     EXPECT_EQ(shown.pixels, shot.pixels);
 }
 
-namespace {
-
-/// A field of /proc/self/status, in KiB.
-long StatusKiB(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) {
-            return std::stol(line.substr(field.size()));
-        }
-    }
-    return -1;
-}
-
-}  // namespace
-
-// A software rasteriser that is handed a whole frame at once queues all of it before it starts, a copy of its state
-// for each change of texture included: with many small pictures that is tens of MiB, which the heap keeps.
-TEST_F(RendererTest, AFrameOfManyPicturesQueuesLittleForTheRasteriser) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address checker keeps freed memory resident on purpose";
-#endif
-    constexpr int Columns = 48;
-    constexpr int Rows = 25;
-    std::string scene = R"(<Object inset="0">)";
-    for (int row = 0; row < Rows; ++row) {
-        for (int column = 0; column < Columns; ++column) {
-            const std::string name = fmt::format("dot{}", row * Columns + column);
-            WriteSvg(name, "", fmt::format(R"(<rect width="100" height="100" fill="#{:06X}"/>)", row * 4000 + column));
-            scene += fmt::format(R"(<Image sprite="{}" size="36 36" pos="{} {}"/>)", name, column * 40 - 940,
-                                 row * 40 - 480);
-        }
-    }
-    Make(scene + "</Object>");
+TEST_F(RendererTest, ATurnMoveOrGrowthIsDrawnOnceACornerHasGoneHalfAPixelFromWhereItWasDrawn) {
+    // Two canvas units to a pixel: the long bar's ends are 200 pixels from its centre, the short one's 20.
+    const auto root = Make(R"(<Object inset="0">
+        <Image name="Long" sprite="halves" size="800 20" rotation="10" pos="0 200"/>
+        <Image name="Short" sprite="halves" size="80 20" rotation="10" pos="0 -200"/>
+    </Object>)");
+    const Ref<Object> bars[] = {root->At("Long"), root->At("Short")};
     Shoot();
-    std::ofstream("/proc/self/clear_refs") << "5";  // The peak starts again from what is resident now.
-    const long before = StatusKiB("VmHWM:");
-    if (before != StatusKiB("VmRSS:")) {
-        GTEST_SKIP() << "the peak of resident memory cannot be set back here";
-    }
+    const auto present = [&](const std::function<void(Object&)>& change) {
+        for (const Ref<Object>& bar : bars) {
+            change(*bar);
+        }
+        return window.Present(Canvas::DrawScene());
+    };
+    const auto reaches = [&](float y) {
+        return std::ranges::any_of(window.Changed(),
+                                   [y](const Rect& part) { return part.min.y <= y && y <= part.max.y; });
+    };
+    // Each step takes the long bar's ends a third of a pixel, or a fifth; the short one's go a tenth as far.
+    constexpr float Third = 0.3f / 200 * 180 / std::numbers::pi_v<float>;
+    EXPECT_FALSE(present([](Object& bar) { bar.rotation += Third; }));
+    // Compared with where it was drawn, not with the last frame: the turns add up.
+    EXPECT_TRUE(present([](Object& bar) { bar.rotation += Third; }));
+    EXPECT_TRUE(reaches(170)) << "the long bar, on the window's upper half";
+    EXPECT_FALSE(reaches(370)) << "the short bar";
+    EXPECT_FALSE(present([](Object& bar) { bar.anchoredPosition.x += 0.8f; }));
+    EXPECT_TRUE(present([](Object& bar) { bar.anchoredPosition.x += 0.4f; }));
+    EXPECT_TRUE(reaches(370)) << "moved as far as the long one";
+    EXPECT_FALSE(present([](Object& bar) { bar.scale.x *= 1.0015f; }));
+    EXPECT_TRUE(present([](Object& bar) { bar.scale.x *= 1.0015f; }));
+}
+
+TEST_F(RendererTest, WhatIsNotDrawnAgainIsShownWhereItWasDrawnWhateverIsPaintedOverIt) {
+    const auto bar = Make(R"(<Image sprite="halves" size="800 20" rotation="10"/>)");
     Shoot();
-    for (int row = 0; row < Rows; ++row) {
-        for (int column = 0; column < Columns; ++column) {
-            ASSERT_EQ(At(column * 40 - 940, row * 40 - 480), static_cast<uint32_t>(row * 4000 + column))
-                << "dot " << row * Columns + column;
-        }
-    }
-    EXPECT_LT(StatusKiB("VmHWM:") - before, 10 * 1024) << "KiB more at the peak";
-}
-
-// Pictures of many sizes come and go; the holes that they leave in the heap must not stay resident.
-TEST_F(RendererTest, MemoryIsGivenBackWhenAScreenfulOfArtIsLetGo) {
-    constexpr int Screens = 10;
-    std::string scene = R"(<Object inset="0">)";
-    for (int screen = 0; screen < Screens; ++screen) {
-        WriteSvg(fmt::format("screen{}", screen), "",
-                 fmt::format(R"(<rect width="100" height="100" fill="#{:06X}"/>)", screen + 1));
-        scene += fmt::format(R"(<Image name="S{0}" sprite="screen{0}" size="1920 1080" active="false"/>)", screen);
-    }
-    const auto root = Make(scene + R"(<Image name="Dot" sprite="disc" size="20 20"/></Object>)");
-    auto& reclaimer = Desktop::Reclaimer::Shared();
-    const auto roundsAfter = [&](int frames) {
-        auto& dot = root->At("Dot")->anchoredPosition.x;
-        for (int frame = 0; frame < frames; ++frame) {
-            dot = static_cast<float>(frame % 2);
-            window.Present(Canvas::DrawScene());
-        }
-        const int before = reclaimer.Rounds();
-        for (int tries = 0; tries < 100 && reclaimer.Rounds() == before; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return reclaimer.Rounds();
-    };
-
-    // A moving dot lets go of nothing, however long it moves.
+    const float drawn = bar->rotation;
+    bar->rotation += 0.08f;
+    ASSERT_FALSE(window.Present(Canvas::DrawScene()));
+    // On the bar, three quarters of the way to its right end: the part of it that the disc's change repaints must
+    // meet the rest of it.
+    Make(R"(<Image sprite="disc" size="60 60" pos="300 53"/>)");
+    ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+    const Desktop::Bitmap shown = window.Pixels();
+    bar->rotation = drawn;
     Shoot();
-    const int still = roundsAfter(0);
-    EXPECT_EQ(roundsAfter(60), still);
-
-    // Screen after screen, more than the cache keeps: the oldest go.
-    for (int screen = 0; screen < Screens; ++screen) {
-        root->At(fmt::format("S{}", screen))->SetActive(true);
-        Shoot();
-        ASSERT_EQ(At(-400, 0), static_cast<uint32_t>(screen + 1));
-        root->At(fmt::format("S{}", screen))->SetActive(false);
-    }
-    EXPECT_GT(roundsAfter(30), still);
+    EXPECT_EQ(shown.pixels, shot.pixels);
 }
 
-TEST_F(RendererTest, ABrokenPictureIsOneFault) {
-    WriteSvg("broken", "", "<g>");
-    Make(R"(<Image sprite="broken"/>)");
+TEST_F(RendererTest, WhatTurnsWithALargerPictureIsDrawnWithItWhenThatIsDrawnAgain) {
+    // A scroll whose title turns with it, as the main page's does; the title's corners move a quarter as far.
+    const auto scroll = Make(R"(<Image sprite="frame" size="800 800" rotation="2">
+        <Image sprite="halves" size="80 80" pos="0 -100"/>
+    </Image>)");
     Shoot();
+    // Its corners go 0.15 pixel a step: it is drawn again at the fourth and the eighth.
+    for (int step = 0; step < 8; ++step) {
+        scroll->rotation += 0.03f;
+        window.Present(Canvas::DrawScene());
+    }
+    const Desktop::Bitmap shown = window.Pixels();
     Shoot();
-    EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("broken")));
-}
-
-TEST(Pictures, TheSizeOfAPngOrJpegIsReadFromItsHeader) {
-    const TemporaryFolder folder;
-    const std::string png = folder.path / "small.png";
-    Desktop::Pictures::SavePng(Desktop::Bitmap(Vec2{7, 5}), png);
-    const std::string jpeg = Files::ReadFile(Folders::Data() / "baked" / "loginbg.jpg");
-    for (const std::string& bytes : {Files::ReadFile(png), jpeg}) {
-        EXPECT_EQ(Desktop::Pictures::SizeOf(bytes), Desktop::Pictures::Decode(bytes).Box().Size());
-    }
-    // The header alone is enough, and nothing is decoded.
-    EXPECT_EQ(Desktop::Pictures::SizeOf(jpeg.substr(0, 1000)), Vec2(1920, 1080));
-    EXPECT_THROW(Desktop::Pictures::SizeOf("GIF89a"), std::runtime_error);
-}
-
-// The thread that paints a picture with a text keeps a font for each scale that it drew the text at. Over a long play
-// they pile up, so they must go when asked; the thread makes new ones once, and the picture looks as it did.
-TEST(Pictures, ForgottenFontsGoAndTheTextLooksTheSame) {
-    const TemporaryFolder folder;
-    const std::string file = (folder.path / "sign.svg").string();
-    std::ofstream(file) << fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="40">)"
-                                       R"(<text x="4" y="30" font-family="{}" font-size="24">剑灵 42</text></svg>)",
-                                       Desktop::Typeface);
-    const Vec2 native{100, 40};
-    gpointer fonts = nullptr;
-    std::thread([&] {
-        const Desktop::Bitmap before = Desktop::Pictures::Rasterise(file, native, "", {150, 60});
-        ASSERT_TRUE(std::ranges::any_of(before.pixels, [](uint32_t pixel) { return pixel != 0; }));
-        fonts = pango_cairo_font_map_get_default();
-        g_object_add_weak_pointer(G_OBJECT(fonts), &fonts);
-
-        Desktop::Pictures::Rasterise(file, native, "", {210, 84});
-        EXPECT_EQ(fonts, pango_cairo_font_map_get_default()) << "kept while not asked";
-
-        Desktop::Pictures::ForgetFonts();
-        const Desktop::Bitmap after = Desktop::Pictures::Rasterise(file, native, "", {150, 60});
-        EXPECT_EQ(fonts, nullptr) << "let go of";
-        EXPECT_EQ(after.pixels, before.pixels);
-
-        const gpointer renewed = pango_cairo_font_map_get_default();
-        Desktop::Pictures::Rasterise(file, native, "", {210, 84});
-        EXPECT_EQ(renewed, pango_cairo_font_map_get_default()) << "made again once";
-    }).join();
-    if (fonts) {
-        g_object_remove_weak_pointer(G_OBJECT(fonts), &fonts);
-    }
-}
-
-TEST(Artwork, AGrowingPictureIsRasterisedAFewTimesAndExactlyWhenItStops) {
-    Desktop::Artwork artwork;
-    auto draw = [&artwork, frame = 0](float side) mutable {
-        return artwork.Choose({side, side}, artwork.Holds({side, side}, ++frame), 1e9f).extent.x;
-    };
-    for (float side = 100; side <= 700; side += 10) {
-        EXPECT_GT(draw(side), side * 0.85f);
-    }
-    EXPECT_LE(artwork.rasters.size(), 8u) << "of 61 sizes";
-    EXPECT_EQ(draw(700), 700);
-}
-
-TEST(Damage, PartsCopiedTogetherStillHoldEveryChangedPixel) {
-    const auto holds = [](const std::vector<Rect>& parts, Vec2 point) {
-        return std::ranges::any_of(parts, [point](const Rect& part) { return part.Contains(point); });
-    };
-    const struct {
-        const char* what;
-        std::vector<Rect> changed;
-        size_t copies;
-    } cases[] = {
-        {"two neighbours", {{{0, 0}, {40, 40}}, {{60, 0}, {100, 40}}}, 1},
-        {"one inside another", {{{0, 0}, {400, 400}}, {{100, 100}, {120, 120}}}, 1},
-        {"two corners of the window", {{{0, 0}, {40, 40}}, {{1240, 680}, {1280, 720}}}, 2},
-        {"a row of twenty", {}, 1},
-    };
-    for (auto [what, changed, copies] : cases) {
-        SCOPED_TRACE(what);
-        if (changed.empty()) {
-            for (float x = 0; x < 1200; x += 60) {
-                changed.push_back({{x, 300}, {x + 30, 330}});
-            }
-        }
-        const std::vector<Rect> copied = Desktop::Coalesced(changed, 256 * 256);
-        EXPECT_EQ(copied.size(), copies);
-        for (const Rect& part : changed) {
-            for (const Vec2 corner : {part.min, part.max - Vec2{0.5f, 0.5f}, part.Centre()}) {
-                EXPECT_TRUE(holds(copied, corner)) << corner.x << ", " << corner.y;
-            }
-        }
-    }
-}
-
-TEST(Viewport, TheFirstWindowKeepsItsShapeAndFitsWhereTheDesktopLeavesRoom) {
-    // The frame takes 40 pixels above the window, for the title bar, and 8 on the other sides.
-    const struct {
-        const char* screen;
-        Rect usable;
-        Rect window;
-    } cases[] = {
-        {"1024 x 768", {{0, 0}, {1024, 768}}, {{8, 116}, {1016, 683}}},
-        {"1366 x 768 with a panel above", {{0, 32}, {1366, 768}}, {{71, 72}, {1294, 760}}},
-        {"1366 x 768 with a panel below", {{0, 0}, {1366, 720}}, {{85, 40}, {1280, 712}}},
-        {"two screens, the second left of the first", {{-1920, 0}, {0, 1080}}, {{-1600, 196}, {-320, 916}}},
-        {"as large as it needs", {{0, 0}, {1920, 1080}}, {{320, 196}, {1600, 916}}},
-    };
-    for (const auto& [screen, usable, window] : cases) {
-        SCOPED_TRACE(screen);
-        EXPECT_EQ(Desktop::FirstWindowPlace({1280, 720}, usable), window);
-    }
-}
-
-TEST(Viewport, TheCanvasIsLetterboxed) {
-    EXPECT_EQ(Desktop::Letterbox({1024, 768}), (Rect{{0, 96}, {1024, 672}}));
-    EXPECT_THAT(Desktop::CanvasTo(Desktop::Letterbox({2000, 540})).Inverse() * Vec2(520, 0), IsAt(-960, 540));
+    EXPECT_EQ(shown.pixels, shot.pixels);
 }

@@ -1,0 +1,58 @@
+#include <thread>
+
+#include "engine/desktop/DesktopTest.h"
+#include "engine/desktop/Reclaimer.h"
+
+using namespace Engine;
+
+class ArtCacheTest : public DesktopTest {
+protected:
+    ArtCacheTest() { WriteSvg("disc", "", R"(<circle cx="50" cy="50" r="50" fill="#fff"/>)"); }
+};
+
+// Pictures of many sizes come and go; the holes that they leave in the heap must not stay resident.
+TEST_F(ArtCacheTest, MemoryIsGivenBackWhenAScreenfulOfArtIsLetGo) {
+    constexpr int Screens = 10;
+    std::string scene = R"(<Object inset="0">)";
+    for (int screen = 0; screen < Screens; ++screen) {
+        WriteSvg(fmt::format("screen{}", screen), "",
+                 fmt::format(R"(<rect width="100" height="100" fill="#{:06X}"/>)", screen + 1));
+        scene += fmt::format(R"(<Image name="S{0}" sprite="screen{0}" size="1920 1080" active="false"/>)", screen);
+    }
+    const auto root = Make(scene + R"(<Image name="Dot" sprite="disc" size="20 20"/></Object>)");
+    auto& reclaimer = Desktop::Reclaimer::Shared();
+    const auto roundsAfter = [&](int frames) {
+        auto& dot = root->At("Dot")->anchoredPosition.x;
+        for (int frame = 0; frame < frames; ++frame) {
+            dot = static_cast<float>(frame % 2);
+            window.Present(Canvas::DrawScene());
+        }
+        const int before = reclaimer.Rounds();
+        for (int tries = 0; tries < 100 && reclaimer.Rounds() == before; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return reclaimer.Rounds();
+    };
+
+    // A moving dot lets go of nothing, however long it moves.
+    Shoot();
+    const int still = roundsAfter(0);
+    EXPECT_EQ(roundsAfter(60), still);
+
+    // Screen after screen, more than the cache keeps: the oldest go.
+    for (int screen = 0; screen < Screens; ++screen) {
+        root->At(fmt::format("S{}", screen))->SetActive(true);
+        Shoot();
+        ASSERT_EQ(At(-400, 0), static_cast<uint32_t>(screen + 1));
+        root->At(fmt::format("S{}", screen))->SetActive(false);
+    }
+    EXPECT_GT(roundsAfter(30), still);
+}
+
+TEST_F(ArtCacheTest, ABrokenPictureIsOneFault) {
+    WriteSvg("broken", "", "<g>");
+    Make(R"(<Image sprite="broken"/>)");
+    Shoot();
+    Shoot();
+    EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("broken")));
+}
