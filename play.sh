@@ -6,6 +6,6 @@ project=$(dirname "$(readlink -f "$0")")
     cd "$project"
     source scripts/setup.sh
     install_packages $(listed play)
-    TESSK_TESTS=OFF build tessk baked
+    TESSK_TESTS=OFF build tessk baked desktop-icons
 )
 exec "$project/build/tessk" "$@"

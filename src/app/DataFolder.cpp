@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
 #include "app/StartupError.h"
+#include "engine/services/Files.h"
+#include "engine/services/Log.h"
 #include "framework/core/Error.h"
 
 namespace fs = std::filesystem;
@@ -31,27 +34,45 @@ fs::path DataFolder::Default() {
     throw Zarn::Error("there is no home folder to save in; name a folder with --data-dir");
 }
 
-DataFolder::DataFolder(const fs::path& folder) {
-    if (std::error_code error; !fs::exists(folder, error)) {
-        fs::create_directories(folder, error);
-        if (!error) {
-            fs::permissions(folder, fs::perms::owner_all, error);
-        }
-        if (error) {
-            throw std::system_error(error, "cannot make " + folder.string());
-        }
-    }
-    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        throw std::system_error(errno, std::generic_category(), "cannot open " + folder.string());
-    }
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor);
-        throw StartupError("游戏已经开着了，同一份存档不能同时开两次。",
-                           fmt::format("another copy of the game is already running on {}", folder.string()));
-    }
+DataFolder::DataFolder(const fs::path& folder) : path(folder) {
+    Engine::Files::MakeFolder(path);
+    Hold();
+    Engine::Files::GuardFolder(path, [this] { Keep(); });
 }
 
 DataFolder::~DataFolder() {
+    Engine::Files::GuardFolder(path, {});
     close(descriptor);
+}
+
+void DataFolder::Keep() {
+    if (StillHeld()) {
+        return;
+    }
+    Engine::Log::Warning("The data folder {} was taken away; it is made again", path.string());
+    Engine::Files::MakeFolder(path);
+    Hold();
+}
+
+bool DataFolder::StillHeld() const {
+    struct stat held {};
+    struct stat there {};
+    return fstat(descriptor, &held) == 0 && stat(path.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+           held.st_ino == there.st_ino;
+}
+
+void DataFolder::Hold() {
+    const int opened = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
+    }
+    if (flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(opened);
+        throw StartupError("游戏已经开着了，同一份存档不能同时开两次。",
+                           fmt::format("another copy of the game is already running on {}", path.string()));
+    }
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    descriptor = opened;
 }

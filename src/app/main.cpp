@@ -94,6 +94,7 @@ std::string DefaultDataFolder() {
     }
 }
 
+/// The detail as standard error gets it.
 std::string OneLine(std::string text) {
     std::ranges::replace(text, '\n', ' ');
     return text;

@@ -15,36 +15,46 @@ fail() {
     exit 1
 }
 
+# Waits up to so many tenths of a second for the process to end; if it does not, kills it and answers false.
+ends_within() {
+    for _ in $(seq "$1"); do
+        kill -0 "$2" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$2"
+    return 1
+}
+
 # The command must fail, in one line that has the given words, which is left in `said`. With --box, it must say so in a
 # box on the display as well, and end when the box is closed as a player would.
 refuses() {
     local box= boxed=
     if [[ $1 == --box ]]; then
         boxed=1
-        box=$(xdotool search --class tessk || true)
+        box=$(xdotool search --onlyvisible --class tessk 2>/dev/null || true)
         shift
     fi
-    local words=$1 refusing shown
+    local words=$1 refusing shown pressed=
     shift
     "$@" >"$XDG_DATA_HOME/said" 2>&1 &
     refusing=$!
     if [[ -n $boxed ]]; then
+        # xdotool fails on a window that goes while it works: one that closes as the key reaches it, or one of the
+        # program's own that comes and goes as it starts. It is looked for again until the program ends.
         for _ in $(seq 100); do
-            shown=$(xdotool search --class tessk | grep -vx "$box" || true)
-            [[ -z $shown ]] || break
-            kill -0 "$refusing" 2>/dev/null || fail "no box said: $(cat "$XDG_DATA_HOME/said")"
+            shown=$(xdotool search --onlyvisible --class tessk 2>/dev/null | grep -vx "$box" | head -1 || true)
+            if [[ -n $shown ]]; then
+                pressed=1
+                ! xdotool mousemove --window "$shown" 20 20 key Return 2>/dev/null || break
+            fi
+            if ! kill -0 "$refusing" 2>/dev/null; then
+                [[ -n $pressed ]] || fail "no box said: $(cat "$XDG_DATA_HOME/said")"
+                break
+            fi
             sleep 0.1
         done
-        [[ -n $shown ]] || fail "no box was shown"
-        xdotool mousemove --window "$shown" 20 20 key Return
-        for _ in $(seq 100); do
-            kill -0 "$refusing" 2>/dev/null || break
-            sleep 0.1
-        done
-        if kill -0 "$refusing" 2>/dev/null; then
-            kill -KILL "$refusing"
-            fail "it did not end when its box was closed: $(cat "$XDG_DATA_HOME/said")"
-        fi
+        [[ -n $pressed ]] || fail "no box was shown"
+        ends_within 100 "$refusing" || fail "it did not end when its box was closed: $(cat "$XDG_DATA_HOME/said")"
     fi
     if wait "$refusing"; then
         fail "the command did not fail"
@@ -65,7 +75,9 @@ refuses "OpenGL" env SDL_VIDEODRIVER=dummy "$game"
 [[ $(stat -c %a "$folder") == 700 ]] || fail "others can read the data folder"
 mkdir "$XDG_DATA_HOME/garbled"
 echo '{"OnlineMode":' >"$XDG_DATA_HOME/garbled/ClientConfig.json"
-for streaming in "$XDG_DATA_HOME/nowhere" "$XDG_DATA_HOME/garbled"; do
+mkdir "$XDG_DATA_HOME/piped"
+mkfifo "$XDG_DATA_HOME/piped/ClientConfig.json"
+for streaming in "$XDG_DATA_HOME/nowhere" "$XDG_DATA_HOME/garbled" "$XDG_DATA_HOME/piped"; do
     refuses --box "ClientConfig.json" timeout 20 "$game" --streaming-dir "$streaming"
     [[ $(grep -o "$streaming/ClientConfig.json" <<<"$said" | wc -l) == 1 ]] || fail "not once: $said"
 done
@@ -91,17 +103,20 @@ refuses --box "LXGW WenKai" env FONTCONFIG_FILE="$XDG_DATA_HOME/no-chinese.conf"
 
 # Starts the game, and waits until it runs: the first scene sets a preference, so a whole file shows it.
 start() {
-    "$game" 2>"$log" &
+    "$game" "$@" 2>"$log" &
     running=$!
-    until grep -qs '</Preferences>' "$folder/Preferences.xml"; do
+    for _ in $(seq 600); do
+        [[ -f $folder/Preferences.xml ]] && grep -qs '</Preferences>' "$folder/Preferences.xml" && return
         kill -0 "$running" || fail "the game ended by itself"
         sleep 0.1
     done
+    fail "the game did not start within a minute"
 }
 
-# Ends the game with the signal, which it must take as a request to quit.
+# Ends the game with the signal, which it must take as a request to quit at once.
 stop() {
     kill -"$1" "$running"
+    ends_within 300 "$running" || fail "SIG$1 did not end the game within 30 seconds"
     wait "$running" || fail "SIG$1 did not end the game cleanly"
     running=
     if grep -q ' error: ' "$log"; then
@@ -118,6 +133,25 @@ for signal in TERM INT HUP; do
     refuses --box "already running" "$game"
     stop "$signal"
 done
+
+# A pipe in place of the preferences or of their temporary file is taken away, never waited on.
+for pipe in Preferences.xml Preferences.xml.tmp; do
+    rm -f "$folder"/Preferences.xml*
+    mkfifo "$folder/$pipe"
+    start
+    stop TERM
+    [[ -f $folder/Preferences.xml ]] || fail "no preferences were written in place of the pipe $pipe"
+done
+
+# Pipes in place of the pictures and the movie beside the client configuration are passed over for the game's own.
+odd=$XDG_DATA_HOME/odd
+mkdir "$odd"
+cp "$(dirname "$0")/../../streaming/ClientConfig.json" "$odd"
+mkfifo "$odd/loginbg.jpg" "$odd/brelkin.mp4"
+rm -f "$folder"/Preferences.xml*
+start --streaming-dir "$odd"
+sleep 4  # The movie begins after the logo.
+stop TERM
 
 # Killed outright, the game leaves its folder to the next start.
 rm -f "$folder"/Preferences.xml

@@ -12,6 +12,9 @@ using namespace Engine;
 
 /// Where a control is tried, in fractions of its visible part: the middle first.
 constexpr float Probes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.02f, 0.98f};
+/// A picture that takes the pointer and is drawn at least this opaque hides what lies under it: a panel, or the veil
+/// behind a window, which the player neither reads through nor reaches through.
+constexpr float HidingAlpha = 0.5f;
 
 struct Placed {
     Object* object;
@@ -42,16 +45,23 @@ bool IsWithin(Ref<Object> object, const Object& ancestor) {
     return static_cast<bool>(object);
 }
 
-/// Empty when the object shows none.
-std::string TextOn(const Placed& placed) {
+/// The part of a text that its clip leaves; empty when the object shows no text. A text may have no size of its own,
+/// and hang on a point.
+Rect TextArea(const Placed& placed) {
     const Ref<Text> label = placed.object->Get<Text>();
     const Vec2 scale = placed.state.transform.Scale();
-    if (!label || !label->Shown() || label->color.a * placed.state.tint.a <= 0 || scale.x * scale.y == 0) {
+    if (!label || !label->Shown() || label->PlainText().empty() || label->color.a * placed.state.tint.a <= 0 ||
+        scale.x * scale.y == 0) {
         return {};
     }
-    // A text may have no size of its own, and hang on a point.
     const Rect bounds = placed.Bounds();
-    return Rect{bounds.min, bounds.max + Vec2{1, 1}}.Intersection(placed.state.clip).Empty() ? "" : label->PlainText();
+    return Rect{bounds.min, bounds.max + Vec2{1, 1}}.Intersection(placed.state.clip);
+}
+
+bool Hides(const Placed& placed) {
+    const Ref<Image> picture = placed.object->Get<Image>();
+    return picture && picture->Shown() && picture->hit && (picture->sprite || picture->solid) &&
+           picture->color.a * placed.state.tint.a >= HidingAlpha;
 }
 
 /// Empty for an object that takes no click now.
@@ -84,7 +94,24 @@ public:
                                     [](const auto& each) { return each->Shown() && each->TakesHits(); })) {
                 hitAreas.push_back(objects.back());
             }
+            if (Hides(objects.back())) {
+                hiders.push_back(objects.size() - 1);
+            }
         });
+    }
+
+    /// The text that the object at that place in `objects` shows where nothing drawn after it hides it; else empty.
+    std::string TextSeen(size_t index) const {
+        const Rect area = TextArea(objects[index]);
+        if (area.Empty()) {
+            return {};
+        }
+        const Vec2 middle = area.Centre();
+        const bool hidden = std::ranges::any_of(hiders, [&](size_t hider) {
+            return hider > index && objects[hider].Contains(middle) &&
+                   !IsWithin(objects[index].object, *objects[hider].object);
+        });
+        return hidden ? "" : objects[index].object->Get<Text>()->PlainText();
     }
 
     std::optional<Vec2> PointThatReaches(Object& control) const {
@@ -108,8 +135,9 @@ public:
 
     std::string TextsWithin(const Object& control) const {
         std::string joined;
-        for (const Placed& placed : objects) {
-            if (const std::string text = IsWithin(placed.object, control) ? TextOn(placed) : ""; !text.empty()) {
+        for (size_t index = 0; index < objects.size(); ++index) {
+            if (const std::string text = IsWithin(objects[index].object, control) ? TextSeen(index) : "";
+                !text.empty()) {
                 joined += (joined.empty() ? "" : " ") + text;
             }
         }
@@ -127,6 +155,8 @@ private:
     }
 
     std::vector<Placed> hitAreas;
+    /// Places in `objects`.
+    std::vector<size_t> hiders;
 };
 
 Ref<Object> FindBelow(const Object& root, std::string_view pathEnd, bool activeOnly) {
@@ -167,12 +197,13 @@ void AddLines(const Object& object, const std::string& indent, std::vector<std::
 }  // namespace
 
 std::vector<VisibleText> Texts() {
+    const Snapshot snapshot;
     std::vector<VisibleText> texts;
-    Canvas::VisitInOrder([&texts](Object& object, const DrawState& state) {
-        if (std::string text = TextOn({&object, state}); !text.empty()) {
-            texts.push_back({object.Path(), std::move(text)});
+    for (size_t index = 0; index < snapshot.objects.size(); ++index) {
+        if (std::string text = snapshot.TextSeen(index); !text.empty()) {
+            texts.push_back({snapshot.objects[index].object->Path(), std::move(text)});
         }
-    });
+    }
     return texts;
 }
 

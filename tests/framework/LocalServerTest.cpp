@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -16,6 +15,8 @@
 #include "support/ClientFolders.h"
 #include "support/ErrorOf.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/SmallDisk.h"
+#include "support/Watchdog.h"
 
 namespace {
 
@@ -185,6 +186,42 @@ TEST_F(LocalServer, AnUnreadableSaveFailsTheLoginAndIsNeverOverwritten) {
     EXPECT_THAT(logins, IsEmpty());
 }
 
+TEST_F(LocalServer, ASaveThatCannotBeFollowedOrIsNotAFileFailsTheLoginAndIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const Watchdog watchdog;
+    const std::function<void()> cases[] = {
+        [&] { fs::create_symlink(folder.path / "unmounted" / "save.json", save); },
+        [&] { fs::create_symlink(save.filename(), save); },
+        [&] { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); },
+    };
+    for (const auto& make : cases) {
+        fs::remove(save);
+        make();
+        const fs::file_type type = fs::symlink_status(save).type();
+        EXPECT_THAT(ErrorOf([&] { client.Login("", ""); }), HasSubstr(save.string()));
+        EXPECT_ANY_THROW(Operate());
+        EXPECT_EQ(fs::symlink_status(save).type(), type);
+    }
+    EXPECT_THAT(logins, IsEmpty());
+    EXPECT_FALSE(exists(folder.path / "unmounted"));
+}
+
+TEST_F(LocalServer, ASaveReachedThroughALinkIsLoadedAndWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fs::path disk = folder.path / "disk";
+    const fs::path real = disk / "save.json";
+    Operate([&] { Add(1); });
+    fs::create_directory(disk);
+    fs::rename(save, real);
+    fs::create_symlink(real, save);
+    client.Login("", "");
+    ASSERT_NE(Held(1), nullptr);
+    Operate([&] { Add(2); });
+    EXPECT_TRUE(fs::is_symlink(save));
+    EXPECT_EQ(ReadFile(real), GameLocalServer::FormatSave(context.GetAllLiveObject()));
+    EXPECT_EQ(context.GetAllLiveObject().Size(), 2u);
+}
+
 TEST_F(LocalServer, ASaveThatIsNotLoadedIsNeverOverwritten) {
     WriteFile(save, "[ ]");
     const auto mustNotRun = [] { ADD_FAILURE() << "the operation ran"; };
@@ -304,34 +341,6 @@ TEST_F(LocalServer, TheTextKeptOfEachRecordAlwaysMakesTheSaveOfAWholeSerialisati
     client.Login("", "");
     EXPECT_EQ(context.GetAllLiveObject().Size(), held.size());
 }
-
-/// A tmpfs of 64 KiB mounted over a folder for as long as it lives, to be filled. Only root may mount.
-class SmallDisk {
-public:
-    explicit SmallDisk(const std::filesystem::path& where) : path(where) {
-        std::filesystem::create_directories(path);
-        mounted = geteuid() == 0 && mount("tmpfs", path.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0;
-    }
-    ~SmallDisk() {
-        if (mounted) {
-            umount2(path.c_str(), MNT_DETACH);
-        }
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    /// Fills what room is left with one file.
-    void Fill() const {
-        const std::string block(4096, 'x');
-        std::ofstream filler(path / "filler", std::ios::binary);
-        while (filler.write(block.data(), std::ssize(block))) {
-        }
-    }
-    void Empty() const { std::filesystem::remove(path / "filler"); }
-
-    const std::filesystem::path path;
-    bool mounted = false;
-};
 
 TEST_F(LocalServer, AFullDiskHoldsTheGameBackUntilASaveIsWritten) {
     const SmallDisk disk(folder.path / "disk");

@@ -20,6 +20,8 @@ protected:
             <Button name="Disabled" size="100 100" interactable="false"/>
             <Object size="10 10" clip="true"><Button name="Clipped" size="50 50" pos="300 0"><Text text="外"/></Button></Object>
             <Text text="隐" alpha="0"/>
+            <Text text="底" pos="300 -300"/>
+            <Image name="Veil" solid="true" color="black/0.6" hit="true" size="200 100" pos="300 -300"/>
             <InputField name="Name" size="200 50" pos="0 300" label="Label"><Text name="Label" inset="0"/></InputField>
         </Object></Template>)");
         Engine::Assets::SetOverlay(DataDir());

@@ -363,9 +363,7 @@ const std::vector<Tutorial>& KillTest::Tutorials() {
                     }},
                    {"Arrived", Pressing("EndExpedButton")},
                    {"Rewarded", Pressing("OKButton")}},
-         .reopen = Entering("LB_Buttons/ExpeditionBtn"),
-         // Killed once the team is back, the player is taught the rest on hurrying a team again.
-         .leads = {"EndExpedButton", "QuickFightButton", "MapPanel0/PanelButton0", "ExpeditionPanel/FightButton"}},
+         .reopen = Entering("LB_Buttons/ExpeditionBtn")},
         {.name = "TeaParty",
          .flag = SelfPlayerPrefs::IsFirstTeaParty,
          .begin = Pending(SelfPlayerPrefs::IsFirstTeaParty),
@@ -386,7 +384,7 @@ const std::vector<Tutorial>& KillTest::Tutorials() {
                         test.Press("Chat/Talk");
                     }}},
          .reopen = Entering("LB_Buttons/TeaParty"),
-         .leads = {"BeginBtn", "UnlockBtn", "SwordSel/Empty", "OkBtn"}},
+         .leads = {"SwordSel/Empty", "OkBtn"}},
         {.name = "Gems",
          .flag = SelfPlayerPrefs::IsFirstGem,
          .begin = Pending(SelfPlayerPrefs::IsFirstGem, {.gems = 0},

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/core/Utf8.h"
 #include "engine/services/Files.h"
 #include "engine/services/Folders.h"
@@ -5,6 +7,7 @@
 #include "framework/platform/ZarnPlatform.h"
 #include "framework/platform/ZarnPlatformApi.h"
 #include "play/ScreenTest.h"
+#include "support/Watchdog.h"
 #include "support/game/GameServices.h"
 #include "ui/entry/AnnounceTip.h"
 #include "ui/entry/AnnouncementView.h"
@@ -79,12 +82,29 @@ TEST_F(Login, TheFirstLaunchLeadsToTheFirstTalksAndTheSecondResumes) {
 }
 
 TEST_F(Login, AnUnreadableSaveIsNamedAndLeftAlone) {
-    Files::WriteFile(SaveFile(), "[{");
-    Launch();
-    Press("ServerPanel/OkButton");
-    Answer(SaveFile().string(), "Buttons/Retry");
-    Wait("ServerPanel/OkButton");
-    EXPECT_EQ(Files::ReadFile(SaveFile()), "[{");
+    namespace fs = std::filesystem;
+    const Watchdog watchdog(300);
+    const std::function<void(const fs::path&)> cases[] = {
+        [](const fs::path& save) { Files::WriteFile(save, "[{"); },
+        // A save on a disk that is not there now.
+        [&](const fs::path& save) { fs::create_symlink(DataDir() / "unmounted" / save.filename(), save); },
+        [](const fs::path& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); },
+    };
+    for (const auto& make : cases) {
+        fs::remove(SaveFile());
+        make(SaveFile());
+        const fs::file_type type = fs::symlink_status(SaveFile()).type();
+        Launch();
+        Press("ServerPanel/OkButton");
+        Answer(SaveFile().string(), "Buttons/Retry");
+        Wait("ServerPanel/OkButton");
+        EXPECT_FALSE(IsShown("InputPlayerName"));
+        EXPECT_EQ(fs::symlink_status(SaveFile()).type(), type);
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(Files::ReadFile(SaveFile()), "[{");
+        }
+    }
+    EXPECT_FALSE(fs::exists(DataDir() / "unmounted"));
 }
 
 TEST_F(Login, TheBlockedWordsSkipEmptyLinesWhateverTheLineEnds) {

@@ -250,6 +250,36 @@ TEST_F(MainScreenTest, ASaveThatCannotBeWrittenIsToldOverEveryScreenUntilItIsWri
     EXPECT_GT(Saved<AVATAR_DATA>().LastOnLineTime, StartStamp);
 }
 
+TEST_F(MainScreenTest, PreferencesThatCannotBeWrittenAreToldOnceForEachTroubleAndTheGameGoesOn) {
+    namespace fs = std::filesystem;
+    StartAsVeteran();
+    const std::string told = "设置和新手引导的进度无法保存";
+    // A folder in the way of the temporary file, as a read-only folder or a full disk would be.
+    const fs::path preferences = DataDir() / "Preferences.xml";
+    const fs::path blocked = preferences.string() + ".tmp";
+    fs::create_directory(blocked);
+    Sound::SetOn(Sound::Kind::Voice, false);
+    Until(told);
+    Expect(preferences.string());
+    EXPECT_FALSE(CanReach("Buttons/Cancel"));
+    LoadScene("Main");
+    Until(told);
+    Press("Buttons/Retry");
+    Until(told);
+    Press("Buttons/Ok");
+    EXPECT_TRUE(CanReach("FightButton"));
+    Seconds(30);  // It is tried again meanwhile, and fails.
+    EXPECT_FALSE(Sees(told));
+
+    fs::remove(blocked);
+    RunUntil([] { return !Preferences::SaveError(); }, "the preferences written");
+    EXPECT_THAT(Engine::Files::ReadFile(preferences), testing::HasSubstr(R"(key="IsPlayShengYou" value="false")"));
+    fs::create_directory(blocked);
+    Sound::SetOn(Sound::Kind::Voice, true);
+    Until(told);
+    EXPECT_TRUE(CanReach("Buttons/Ok"));
+}
+
 TEST_F(MainScreenTest, ThePlatformCanSendThePlayerBackToTheLogin) {
     StartAsVeteran();
     ZarnPlatform::defaultInstance().SetValue("ReturnToLoginUI", "true");

@@ -55,6 +55,34 @@ TEST_F(TeamTest, SwordsJoinMoveAndLeave) {
     EXPECT_FALSE(CanReach("Slot0/SlotInfo/DetailBtn"));
 }
 
+// The picker's veil covers the team screen. What the driver finds in sight is the picker alone, each row under the name
+// that it draws: the team's own swords, which lead the list, are not named a second time from under the veil.
+TEST_F(TeamTest, OverTheTeamScreenOnlyThePickerIsInSight) {
+    OpenTeams({.swords = 40});
+    Tap("Slot0/ClickArea");
+    Seconds(1);
+    Wheel({900, 540}, -2);
+    Seconds(1);
+    std::vector<std::string> names;
+    for (const auto& [path, text] : Survey::Texts()) {
+        EXPECT_THAT(path, testing::Not(testing::HasSubstr("TeamView"))) << text;
+        if (path.ends_with("/Name")) {
+            names.push_back(text);
+        }
+    }
+    std::vector<std::string> rows;
+    for (const Survey::Control& control : Survey::Controls()) {
+        if (control.path.find("/Rows/") == std::string::npos) {
+            continue;
+        }
+        if (const std::string name = TextAt(control.path + "/Name"); control.text.starts_with(name)) {
+            rows.push_back(name);
+        }
+    }
+    EXPECT_EQ(names, rows);
+    EXPECT_EQ(names.size(), 12);
+}
+
 TEST_F(TeamTest, ASwapBetweenTeamsLosesNeitherSword) {
     OpenTeams({.swords = 2, .teamSize = 2}, [](LiveDataServer& records) { Recruit(records, 1, {10005, 0, 10006}); });
     Choose(1, 10006);

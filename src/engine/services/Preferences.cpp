@@ -32,6 +32,7 @@ struct Store {
     Values values;
     bool changed = false;
     int framesToWait = 0;
+    std::optional<std::string> saveError;
 };
 
 std::optional<Store> store;
@@ -87,7 +88,7 @@ std::string Format(const Values& values) {
 Values ReadOrSetAside(const fs::path& file) {
     std::error_code ignored;
     try {
-        return fs::exists(file, ignored) ? Parse(Files::ReadFile(file)) : Values();
+        return Files::Taken(file) ? Parse(Files::ReadFile(file)) : Values();
     } catch (const std::runtime_error& error) {
         const fs::path aside = fs::path(file) += ".damaged";
         fs::rename(file, aside, ignored);
@@ -164,9 +165,11 @@ void Save() {
         Files::WriteFile(store->file, Format(store->values));
         store->changed = false;
         store->framesToWait = FramesBetweenSaves;
+        store->saveError.reset();
     } catch (const std::runtime_error& error) {
         Log::Error("The preferences were not saved: {}", error.what());
         store->framesToWait = FramesAfterFailure;
+        store->saveError = error.what();
     }
 }
 
@@ -176,6 +179,15 @@ void SaveIfDue() {
     } else {
         Save();
     }
+}
+
+const std::optional<std::string>& SaveError() {
+    static const std::optional<std::string> none;
+    return store ? store->saveError : none;
+}
+
+const std::filesystem::path& File() {
+    return Loaded().file;
 }
 
 void Reset() {

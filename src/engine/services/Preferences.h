@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,10 @@ void Delete(std::string_view key);
 void Save();
 /// For the frame loop: writes changes at once, but not again within half a second.
 void SaveIfDue();
+/// Why the last write failed, while its changes are still pending; none once a write succeeds.
+const std::optional<std::string>& SaveError();
+/// Where they are kept; empty while in memory only.
+const std::filesystem::path& File();
 /// Forgets what is in memory, as a new process would; the next use reads the file.
 void Reset();
 

@@ -107,7 +107,9 @@ void GameLocalServer::AddType(const RecordType& type) {
 
 void GameLocalServer::Login(const std::string&, const std::string&) {
     Logout();
-    if (exists(DataPath)) {
+    // A link that leads nowhere may be a save on a disk that is not there now: it cannot be read, so it is no new
+    // player's.
+    if (Engine::Files::Taken(DataPath)) {
         context.LoadData(ParseSave(Engine::Files::ReadFile(DataPath)), TypeMap);
     }
     ownsSave = true;
@@ -178,7 +180,7 @@ void GameLocalServer::Deliver() {
 }
 
 void GameLocalServer::ClaimSave() {
-    if (!ownsSave && exists(DataPath)) {
+    if (!ownsSave && Engine::Files::Taken(DataPath)) {
         throw Error("the save file {0} is not loaded and must not be overwritten", DataPath.string());
     }
     ownsSave = true;

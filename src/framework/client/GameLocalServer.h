@@ -28,7 +28,8 @@ public:
     /// Teaches the save file's reader a record type.
     void AddType(const RecordType& type);
 
-    /// Loads the save file, if there is one. One that cannot be read is an error, and `LoginResult` is not raised.
+    /// Loads the save file, if there is one. One that cannot be read (a link that leads nowhere among them) is an
+    /// error, and `LoginResult` is not raised.
     void Login(const std::string& UserInfo, const std::string& PlatformInfo) override;
     /// Forgets the player, and whatever a failed save held back.
     void Logout() override;

@@ -63,6 +63,7 @@ void BattleUIManager::OnFirstFrame() {
 
 void BattleUIManager::OnFrame() {
     Game::Connection().ProcessMessage();
+    NetErrorBox::TellOfUnsavedPreferences();
 }
 
 void BattleUIManager::PlayStory(uint16_t dialogueId) {

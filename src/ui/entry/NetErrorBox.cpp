@@ -65,6 +65,24 @@ void NetErrorBox::ListenForSaveErrors(Zarn::IListenerManager* root) {
         true);
 }
 
+void NetErrorBox::TellOfUnsavedPreferences() {
+    if (!Preferences::SaveError()) {
+        preferencesTold = false;
+        return;
+    }
+    if (preferencesTold || (netErrorBox && netErrorBox->object->ActiveSelf())) {
+        return;
+    }
+    // The trouble may have passed meanwhile, as when the box of a save that could not be written was answered.
+    Preferences::Save();
+    if (!Preferences::SaveError()) {
+        return;
+    }
+    // Shown again, as with a new scene, until the player goes on.
+    Show(fmt::format(GameText::PreferencesError, Preferences::File().string()), Preferences::Save, {},
+         [] { preferencesTold = true; });
+}
+
 void NetErrorBox::Offer(const Ref<Button>& button, Callback action) {
     button->SetActive(action != nullptr);
     button->onClick.Clear(this);

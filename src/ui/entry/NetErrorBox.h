@@ -18,6 +18,9 @@ public:
     /// Has the root screen of a scene keep the save's box up, with retry and quit, for as long as the game's own
     /// server cannot write the save. Nothing when the game plays online.
     static void ListenForSaveErrors(Zarn::IListenerManager* root);
+    /// Once a frame, from a scene's root screen: when the preferences cannot be written, says so, with retry and go on,
+    /// unless another box is up. Once the player goes on, said again only after they have been written meanwhile.
+    static void TellOfUnsavedPreferences();
 
     void Close() { SetActive(false); }
 
@@ -28,6 +31,8 @@ private:
     void Offer(const Ref<Button>& button, Callback action);
 
     static inline Ref<NetErrorBox> netErrorBox;
+    /// The player has heard that the preferences are not written, and goes on without them.
+    static inline bool preferencesTold = false;
 
     Ref<Text> msgText;
     Ref<Button> retryBtn;

@@ -30,6 +30,8 @@ inline constexpr auto NameIsHaveKong = "当前输入的名称内含有特殊字�
 inline constexpr auto ShuJuError = "数据下载失败，是否重新下载？";                  ///< The content download failed.
 inline constexpr auto NetworkError = "网络错误，获取数据失败";
 inline constexpr auto SaveError = "存档无法读取或写入，文件未作改动：\n{}";  ///< With the save file's path.
+/// The settings and the tutorials' progress cannot be written, and are lost when the game ends; with the file's path.
+inline constexpr auto PreferencesError = "设置和新手引导的进度无法保存，\n退出游戏后这些改动将会丢失：\n{}";
 inline constexpr auto ConnectionError = "当前服务器连接错误，请重新登录";
 inline constexpr auto Logined = "当前账号已被登录，请确认后重新登录";  ///< Logged in elsewhere.
 

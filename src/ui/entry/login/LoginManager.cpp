@@ -20,7 +20,7 @@ constexpr float SplashSeconds = 2.5f;
 /// A file beside the client configuration takes the place of the game's own.
 std::filesystem::path StreamingFile(const std::string& name) {
     const std::filesystem::path file = Engine::Folders::Streaming() / name;
-    return exists(file) ? file : Assets::Find(name, {""}).value_or(file);
+    return is_regular_file(file) ? file : Assets::Find(name, {""}).value_or(file);
 }
 
 }  // namespace
@@ -53,6 +53,7 @@ void LoginManager::OnFrame() {
         Start(ShowLogin());
     }
     Game::Connection().ProcessMessage();
+    NetErrorBox::TellOfUnsavedPreferences();
 }
 
 Sequence LoginManager::Load() {

@@ -1,6 +1,7 @@
 #include "ui/entry/main/MainUIManager.h"
 
 #include "framework/platform/ZarnPlatform.h"
+#include "ui/entry/NetErrorBox.h"
 #include "ui/entry/main/LeaderPortrait.h"
 #include "ui/entry/main/MainPage.h"
 #include "ui/entry/main/TopBar.h"
@@ -54,6 +55,7 @@ void MainUIManager::OnFrame() {
         return;
     }
     Game::Connection().ProcessMessage();
+    NetErrorBox::TellOfUnsavedPreferences();
     SendHeartbeat();
     if (fadeOutEnd > 0) {
         StepFadeOut();

@@ -11,17 +11,27 @@ TEMPLATE_BEHAVIOUR(ExpeditionTutorial, Behaviour, list, teams, fightButton, quic
 namespace {
 
 constexpr auto Flag = SelfPlayerPrefs::IsFirstExpedition;
+constexpr uint16_t FirstExpedition = 1;
 
 }  // namespace
 
 void ExpeditionTutorial::OnListOpened() {
-    if (!SelfPlayerPrefs::IsNotBegun(Flag)) {
-        return;
+    if (SelfPlayerPrefs::IsNotBegun(Flag)) {
+        Guide()->Talk(this, GameText::ExpetionTalkerContents1, Side::Right, [this] { PointAtFirst(); });
+    } else if (SelfPlayerPrefs::IsAtSecondStep(Flag)) {
+        // Left mid-way: back to the team, or, once it has been collected, on to the end.
+        IsFirstOut() ? PointAtFirst() : OnRewardsTaken();
     }
-    Guide()->Talk(this, GameText::ExpetionTalkerContents1, Side::Right, [this] {
-        list->AllowScrolling(false);
-        PointAt(list->ButtonOf(1));
-    });
+}
+
+void ExpeditionTutorial::PointAtFirst() {
+    list->AllowScrolling(false);
+    PointAt(list->ButtonOf(FirstExpedition));
+}
+
+bool ExpeditionTutorial::IsFirstOut() {
+    return std::ranges::any_of(Require(Game::Data().expeditionData()).Items,
+                               [](const EXPEDITION_DATA_ITEM& item) { return item.ExpedID == FirstExpedition; });
 }
 
 void ExpeditionTutorial::OnPanelOpened(bool teamOut) {

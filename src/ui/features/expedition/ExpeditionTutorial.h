@@ -30,6 +30,9 @@ public:
 private:
     friend Engine::TemplateAccess<ExpeditionTutorial>;
 
+    void PointAtFirst();
+    /// Whether a team is on the first expedition, or back from it and not yet collected.
+    static bool IsFirstOut();
     void ExplainTeams();
     /// Once the team is out, points at its quick march; ends the tutorial if there is none to take.
     void PointAtQuickMarch();

@@ -78,6 +78,7 @@ Sequence TeaPartyMain::StartUp() {
         SelectSword({});
         Guide()->TalkThenPoint(GameText::TeaPartyTalkerContents1, Side::Left, swordSel->emptyImage);
     }
+    swordSel->TakeUpTutorial();
     swordSel->OnClickFun = [this] { OnClickSword(); };
     swordSel->SetEnableSwitch(false);
     swordSel->enableFull = false;
@@ -164,6 +165,7 @@ void TeaPartyMain::OnClickSword() {
 
 void TeaPartyMain::SetCard() {
     SelectSword(ItemView::selectedGuids.empty() ? Guid{} : ItemView::selectedGuids.front());
+    swordSel->TakeUpTutorial();
 }
 
 void TeaPartyMain::FullUpTeaPartCount() {

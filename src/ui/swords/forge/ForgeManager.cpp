@@ -66,7 +66,7 @@ void ForgeManager::OnCreated() {
 void ForgeManager::OnFirstFrame() {
     // The materials panel slides in at a tap: were its art painted only then, the shading of its rollers would come
     // late and fade in over figures already in view.
-    Engine::Canvas::Prefetch(*materialView->object);
+    Engine::Canvas::Hold(*materialView->object);
     ForgeTutorial::OnEnter(*this);
 }
 

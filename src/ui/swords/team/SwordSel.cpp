@@ -234,6 +234,17 @@ void SwordSel::Unlock(bool ask) {
     }
 }
 
+void SwordSel::TakeUpTutorial() {
+    if (!IsInTutorial() || !CardData) {
+        return;
+    }
+    if (unlockBtn->ActiveInScene()) {
+        Guide()->TalkThenPoint(GameText::TeaPartyTalkerContents4, Side::Left, unlockBtn);
+    } else {
+        Guide()->TalkThenPoint(GameText::TeaPartyTalkerContents7, Side::Left, beginBtn);
+    }
+}
+
 void SwordSel::AskAgain() {
     if (IsInTutorial()) {
         Guide()->DeleteObj();

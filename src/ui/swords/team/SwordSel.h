@@ -40,6 +40,8 @@ public:
     /// Buys the casual pose, with or without asking first.
     void Unlock(bool ask);
     void Unlocking();
+    /// A tea-party tutorial left with its host chosen goes on from the outfit, or from the table once that is bought.
+    void TakeUpTutorial();
 
     /// A click on the portrait opens the full view.
     bool enableFull = false;
