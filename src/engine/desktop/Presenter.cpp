@@ -101,16 +101,21 @@ void Presenter::Show(const std::vector<Rect>& changed) {
 }
 
 bool Presenter::BufferIs(int width, int height) const {
-    // The pixels at the corner and just past it. Those outside the buffer are left as they were, and a pixel read is
-    // never negative.
-    constexpr float Unread = -1;
+    // The pixel at the corner and those just past it, read twice over pixels first all 0 bits and then all 1 bits:
+    // those outside the buffer are left as they were, and no pixel read is both.
     constexpr int Side = 2;
-    std::array<float, Side * Side * 4> pixels;
-    pixels.fill(Unread);
+    std::array<std::array<uint32_t, Side * Side>, 2> reads;
+    reads[0].fill(0);
+    reads[1].fill(~0U);
     pixelStore(GL_PACK_ALIGNMENT, 1);
     pixelStore(GL_PACK_ROW_LENGTH, 0);
-    readPixels(width - 1, height - 1, Side, Side, GL_RGBA, GL_FLOAT, pixels.data());
-    const auto read = [&pixels](int x, int y) { return pixels[(y * Side + x) * 4] != Unread; };
+    for (auto& pixels : reads) {
+        readPixels(width - 1, height - 1, Side, Side, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+    }
+    const auto read = [&reads](int x, int y) {
+        const int at = y * Side + x;
+        return reads[0][at] != 0 || reads[1][at] != ~0U;
+    };
     return read(0, 0) && !read(1, 0) && !read(0, 1);
 }
 

@@ -85,6 +85,10 @@ WindowBackend::WindowBackend(const Window::Options& options) : window(options) {
     XSetErrorHandler(OnRequestRefused);
 }
 
+WindowBackend::Deadline::~Deadline() {
+    alarm(0);
+}
+
 WindowBackend::~WindowBackend() {
     if (refused) {
         EndNow();

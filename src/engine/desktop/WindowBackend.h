@@ -28,6 +28,14 @@ public:
     bool OpenBrowser(const std::string& address) override;
 
 private:
+    /// Made first, so that it goes last: once the window is closed, nothing waits on the display any more, and the
+    /// deadline that a signal to end the game sets is called off.
+    struct Deadline {
+        Deadline() = default;
+        Deadline(const Deadline&) = delete;
+        Deadline& operator=(const Deadline&) = delete;
+        ~Deadline();
+    } deadline;
     Window window;
     /// Opened for the first sound, so that it does not hold up the first picture.
     std::unique_ptr<Mixer> mixer;
