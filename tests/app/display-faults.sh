@@ -1,7 +1,8 @@
 #!/bin/bash
 # A display that misbehaves under the running game: another program destroys the game's window, so that the display
 # refuses the game's next requests; and the display stops answering, and the game is asked to end. Each time the game
-# must end within seconds, with a status of failure, and leave its data folder free and its preferences whole.
+# must end within seconds, with a status of failure, and leave its data folder free and its preferences whole. And a
+# display that refuses to set up OpenGL for the window: the game must say so in its box.
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/own-display.sh"
@@ -46,4 +47,17 @@ kill -STOP "$server"
 sleep 1
 kill -TERM "$running"
 ends_within 8 "SIGTERM while its display did not answer"
+close_display
+
+# Without the drivers, the display refuses the request that makes OpenGL's context, while the window is being made.
+open_display 1280x720 bare
+export LIBGL_DRIVERS_PATH=$work/no-drivers
+start_game --data-dir "$folder"
+unset LIBGL_DRIVERS_PATH
+sleep 0.5
+kill -0 "$running" 2>/dev/null || fail "the box did not stay"
+grep -q 'OpenGL is not available' "$log" || fail "the game did not say why it cannot open its window"
+! grep -q 'X Error' "$log" || fail "the game ended in the display library's own handler"
+kill -TERM "$running"
+wait_end 5 "its box was asked to close"
 close_display

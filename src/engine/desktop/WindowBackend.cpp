@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <stdexcept>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -80,9 +81,16 @@ void CatchSignals() {
 
 }  // namespace
 
-WindowBackend::WindowBackend(const Window::Options& options) : window(options) {
+WindowBackend::DisplayWatch::DisplayWatch() {
     XSetIOErrorHandler(OnDisplayLost);
     XSetErrorHandler(OnRequestRefused);
+}
+
+WindowBackend::WindowBackend(const Window::Options& options) : window(options) {
+    // Drawing in a window made so would fail at every frame.
+    if (refused) {
+        throw std::runtime_error("the display refused a request while the window was made");
+    }
 }
 
 WindowBackend::Deadline::~Deadline() {

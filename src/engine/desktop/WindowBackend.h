@@ -36,6 +36,11 @@ private:
         Deadline& operator=(const Deadline&) = delete;
         ~Deadline();
     } deadline;
+    /// Made before the window, so that a request that the display refuses while the window is being made ends the game
+    /// as one refused later does, and not in Xlib's own handler.
+    struct DisplayWatch {
+        DisplayWatch();
+    } watch;
     Window window;
     /// Opened for the first sound, so that it does not hold up the first picture.
     std::unique_ptr<Mixer> mixer;
