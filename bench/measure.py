@@ -213,7 +213,7 @@ def measure_start(args, figures, veteran):
     game_present = statistics.median(present for present, _ in game)
     figures.add("bare window: start to first picture", f"{bare_ms:.0f} ms (median of {args.runs})", "—")
     figures.add("start to first picture", f"{game_ms:.0f} ms = {game_ms / bare_ms:.2f} × bare "
-                f"(first frame of any kind {game_present:.0f} ms)", "1.4 × bare", game_ms <= 1.4 * bare_ms)
+                f"(first frame of any kind {game_present:.0f} ms)", "1.0 × bare", game_ms <= bare_ms)
 
 
 def measure_bare_window(args, figures):
@@ -237,13 +237,13 @@ def measure_window(args, figures, veteran):
             screenshot(args, "main-page")
             cores = cores_used(game.pid, args.seconds)
             peak = memory_mib(game.pid, "VmHWM")
-            figures.add("peak memory on the main page", f"{peak:.0f} MiB", "200 MiB", peak <= 200)
+            figures.add("peak memory on the main page", f"{peak:.0f} MiB", "170 MiB", peak <= 170)
             figures.add("CPU on the main page", f"{cores:.2f} core", "0.25 core", cores <= 0.25)
             game.click(*Game.TEAM)
             time.sleep(args.settle)
             screenshot(args, "team-screen")
             cores = cores_used(game.pid, args.seconds)
-            figures.add("CPU on a still screen (the team screen)", f"{cores:.3f} core", "0.04 core", cores <= 0.04)
+            figures.add("CPU on a still screen (the team screen)", f"{cores:.3f} core", "0.03 core", cores <= 0.03)
         finally:
             log = game.end()
     if " error: " in log:
@@ -272,7 +272,7 @@ def frame_figures(line):
 def measure_frames(args, figures):
     # The targets in milliseconds: median, 99th percentile, longest (none for no target).
     for command, what, targets in (("fight", "five against five", (3, 8, 12)),
-                                   ("scroll", "scrolling sixty swords", (8, 14, None))):
+                                   ("scroll", "scrolling sixty swords", (5, 8, None))):
         line = next(line for line in bench(args, command) if line.startswith(what))
         figures_now = frame_figures(line)
         median, tail, longest = figures_now
@@ -301,7 +301,7 @@ def measure_hour(args, figures):
     growth = statistics.linear_regression(*zip(*half)).slope * 60 if len(half) > 1 else 0.0
     figures.add(f"memory after {minutes:.0f} minutes of play (driven, 1 frame in 4 drawn)",
                 f"peak {peak:.0f} MiB, resident {resident:.0f} MiB, second half's trend {growth:+.1f} MiB an hour",
-                "230 MiB, flat after the first minutes", peak <= 230 and growth < 5)
+                "185 MiB, flat after the first minutes", peak <= 185 and growth < 5)
 
 
 def measure_driver(args, figures):
@@ -331,7 +331,7 @@ def measure_micro(args, figures):
         entry = results[f"OperationOnALateGameSave/{where}/manual_time_median"]
         figures.add(f"one operation on a late-game save, {where.replace('_', ' ')}",
                     f"{entry['real_time']:.2f} ms besides {entry['sync_ms']:.1f} ms of file sync "
-                    f"(save {entry['save_KiB']:.0f} KiB)", "1 ms", entry["real_time"] <= 1)
+                    f"(save {entry['save_KiB']:.0f} KiB)", "0.5 ms", entry["real_time"] <= 0.5)
     load = results["LoadingTheContentFile_median"]["real_time"]
     figures.add("loading the content file", f"{load:.1f} ms = {load / bunzip2:.2f} × bunzip2 ({bunzip2:.1f} ms)",
                 "2 × bunzip2", load <= 2 * bunzip2)
