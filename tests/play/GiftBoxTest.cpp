@@ -107,11 +107,7 @@ TEST_F(Gifts, AnExpiredOneLeavesTheListAndANewOneLeavesTheCodePageAlone) {
 
 class OnlineGifts : public Gifts {
 protected:
-    OnlineGifts() {
-        Engine::Files::WriteFile(DataDir() / "ClientConfig.json", services.ClientConfig());
-        Engine::Folders::SetStreaming(DataDir());
-        services.InstallTransport();
-    }
+    OnlineGifts() { services.ServeFrom(DataDir()); }
 
     void LogInPastTheTutorials() {
         Zarn::UserContext& player = services.Player();

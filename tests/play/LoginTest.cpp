@@ -184,11 +184,7 @@ TEST_F(Login, APlatformWithTwoAccountsAsksAndMayRefuse) {
 
 class OnlineLogin : public Login {
 protected:
-    OnlineLogin() {
-        Files::WriteFile(DataDir() / "ClientConfig.json", services.ClientConfig());
-        Engine::Folders::SetStreaming(DataDir());
-        services.InstallTransport();
-    }
+    OnlineLogin() { services.ServeFrom(DataDir()); }
 
     static std::string ShippedContent() { return Files::ReadFile(*Assets::Find("GameData", {""})); }
 

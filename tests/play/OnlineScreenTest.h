@@ -10,11 +10,7 @@
 /// of that server, logged in without the login road.
 class OnlineScreenTest : public ScreenTest {
 protected:
-    OnlineScreenTest() {
-        Engine::Files::WriteFile(DataDir() / "ClientConfig.json", services.ClientConfig());
-        Engine::Folders::SetStreaming(DataDir());
-        services.InstallTransport();
-    }
+    OnlineScreenTest() { services.ServeFrom(DataDir()); }
 
     void StartOnlineAsVeteran(const Veteran& veteran = {}) {
         Zarn::UserContext& player = services.Player();

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "binding/TesskGameServerApis.h"
+#include "engine/services/Files.h"
+#include "engine/services/Folders.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/Formats.h"
 #include "rules/api/TesskGameTypes.h"
@@ -65,6 +67,12 @@ GameServices::~GameServices() = default;
 std::string GameServices::ClientConfig() const {
     return fmt::format(R"({{"Version":"1.0.0","OnlineMode":true,"Url":"{}","CouponUrl":"{}"}})", Url(VersionPath),
                        Url(CouponPath));
+}
+
+void GameServices::ServeFrom(const std::filesystem::path& folder) {
+    Engine::Files::WriteFile(folder / "ClientConfig.json", ClientConfig());
+    Engine::Folders::SetStreaming(folder);
+    InstallTransport();
 }
 
 std::string GameServices::OfferContent(const std::string& fileBytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ public:
 
     /// The text of a "ClientConfig.json" that is online and points here.
     std::string ClientConfig() const;
+    /// Writes that configuration into the folder, makes it the game's streaming folder, and takes the game's requests.
+    void ServeFrom(const std::filesystem::path& folder);
     /// Makes the version check name this content file. Answers its path, which ends in its digest.
     std::string OfferContent(const std::string& fileBytes);
 
