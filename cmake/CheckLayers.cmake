@@ -11,7 +11,7 @@ set(below_binding rules framework engine)
 set(below_ui binding rules framework engine)
 set(below_app ui binding rules framework engine desktop)
 
-set(back_end_libraries "^(SDL|GL/|X11/|cairo|pango|glib|librsvg|libav|libsw|litehtml|curl/|vorbis/|ogg/)")
+set(back_end_libraries "^(SDL|GL/|X11/|cairo|pango|fontconfig/|glib|librsvg|libav|libsw|litehtml|curl/|vorbis/|ogg/)")
 
 function(layer_of OUT PATH)
     string(REGEX REPLACE "^engine/desktop/" "desktop/" PATH "${PATH}")

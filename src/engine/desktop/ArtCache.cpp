@@ -17,7 +17,7 @@ constexpr int FramesBetweenEvictions = 15;
 constexpr int TextLifeInFrames = 180;
 
 // Memory, in screenfuls.
-constexpr float Budget = 7;
+constexpr float Budget = ArtCache::KeptScreenfuls;
 constexpr float LargestExactRaster = 5;
 constexpr float LargestPassingRaster = 1.5f;
 /// Letting go of this much art leaves holes in the heap worth giving back.
@@ -49,6 +49,17 @@ float DropUnusedSince(Artworks& artworks, int64_t frame) {
     }
     std::erase_if(artworks, [](const auto& entry) { return entry.second.rasters.empty(); });
     return dropped;
+}
+
+template <class Artworks>
+float PixelsOf(const Artworks& artworks) {
+    float pixels = 0;
+    for (const auto& [key, artwork] : artworks) {
+        for (const Raster& raster : artwork.rasters) {
+            pixels += raster.Pixels();
+        }
+    }
+    return pixels;
 }
 
 template <class Artworks>
@@ -137,6 +148,7 @@ ArtCache::Choice ArtCache::Text(const TextBlock& block, Vec2 size, const Request
         });
         bitmap.Trim();
         raster.Upload(renderer, bitmap);
+        grown = true;
     }
     return choice;
 }
@@ -180,6 +192,7 @@ void ArtCache::Collect() {
             return false;
         }
         Receive(*choice.artwork, *choice.raster);
+        grown = true;
         if (choice.artwork->opacity == 0) {
             choice.artwork->opacity = FadeStep;
             fading.push_back(choice.artwork);
@@ -206,14 +219,24 @@ void ArtCache::EndFrame() {
     settled &= fading.empty();
     std::erase_if(fading, [](Artwork* artwork) { return (artwork->opacity += FadeStep) >= 1; });
     std::erase_if(surfaces, [](const auto& entry) { return entry.second.surface.expired(); });
-    if (frame % FramesBetweenEvictions == 0 && fading.empty()) {
-        early.reset();  // Not the picture that the window opened on after all.
+    // A new screen's art comes in a few frames, on top of the old screen's: what goes over the budget goes at once,
+    // rather than at the next round, so that the two are never kept together.
+    const bool round = frame % FramesBetweenEvictions == 0;
+    if (fading.empty() && (round || (grown && Pixels() > Budget * screenPixels))) {
+        if (round) {
+            early.reset();  // Not the picture that the window opened on after all.
+        }
         Evict();
     }
     ++frame;
 }
 
+float ArtCache::Pixels() const {
+    return PixelsOf(pictures) + PixelsOf(texts);
+}
+
 void ArtCache::Evict() {
+    grown = false;
     std::map<int64_t, float, std::greater<>> pixelsByLastUse;
     CountPixels(pictures, pixelsByLastUse);
     CountPixels(texts, pixelsByLastUse);

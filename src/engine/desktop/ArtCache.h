@@ -45,6 +45,9 @@ public:
         std::future<Bitmap> bitmap;
     };
 
+    /// Textures beyond this many screenfuls are let go of, those unused the longest first.
+    static constexpr float KeptScreenfuls = 7;
+
     explicit ArtCache(SDL_Renderer* renderer) : renderer(renderer) {}
 
     /// The first request for the picture at that extent takes it in place of painting it, and its frame waits for it
@@ -65,6 +68,8 @@ public:
 
     /// False if the same frame would look better when drawn again.
     bool Settled() const { return settled; }
+    /// Of all the textures that it keeps.
+    float Pixels() const;
 
     /// How far glyphs and outline may reach out of a text's rectangle.
     static float TextMargin(const TextBlock& block) { return block.outline + block.fontSize / 2; }
@@ -100,6 +105,8 @@ private:
     float screenPixels = 1;
     /// Since memory was last given back.
     float droppedPixels = 0;
+    /// Textures have come since the last eviction.
+    bool grown = false;
     bool settled = true;
 };
 

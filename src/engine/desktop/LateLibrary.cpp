@@ -30,6 +30,13 @@ bool LateFiles::Open() {
     return true;
 }
 
+void LateFiles::Close() {
+    for (auto library = libraries.rbegin(); library != libraries.rend(); ++library) {
+        dlclose(*library);
+    }
+    libraries.clear();
+}
+
 void* LateFiles::Symbol(const char* name) {
     for (void* library : libraries) {
         if (void* call = dlsym(library, name)) {

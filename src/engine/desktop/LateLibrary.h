@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -8,7 +9,8 @@
 namespace Engine::Desktop {
 
 /// Libraries that the game opens when it first needs them rather than at start, because they bring many of their own
-/// and most runs never use them. Each file, once open, stays open for good: what was made with it may still be in use.
+/// and most runs never use them. Files that are got stay open for good; files that are held close once nothing holds
+/// them.
 class LateFiles {
 public:
     /// `loss` says what the game cannot do without them; it begins the one warning given when they cannot be loaded.
@@ -16,6 +18,8 @@ public:
 
     /// Opens the files in order; false, with the warning, if one of them cannot be opened.
     bool Open();
+    /// Closes them in the opposite order, so that what they brought with them can leave memory.
+    void Close();
     /// Points `call` at the function of that name in the first file that has it; false, with the warning, if none
     /// has it. After `Open` only.
     template <class Call>
@@ -56,11 +60,20 @@ public:
     /// The calls, loaded on first use and again after `Refuse` has changed; null if a file or a call is missing.
     const Calls* Get() {
         const std::scoped_lock lock(guard);
-        if (loadedAt != Trial()) {
-            loadedAt = Trial();
-            loaded = Load();
+        return Current();
+    }
+
+    /// The calls, kept loaded for as long as the pointer or a copy of it lives. Once the last goes, the files are
+    /// closed and what they brought leaves memory; the next hold loads them again. Null if a file or a call is
+    /// missing. For a library that is only held, never got.
+    std::shared_ptr<const Calls> Hold() {
+        const std::scoped_lock lock(guard);
+        const Calls* calls = Current();
+        if (!calls) {
+            return nullptr;
         }
-        return loaded;
+        ++holders;
+        return std::shared_ptr<const Calls>(calls, [this](const Calls*) { LetGo(); });
     }
 
     /// The calls last loaded, whatever `Get` now answers: what a library made is freed by the calls that made it.
@@ -70,6 +83,23 @@ public:
     }
 
 private:
+    const Calls* Current() {
+        if (loadedAt != Trial()) {
+            loadedAt = Trial();
+            loaded = Load();
+        }
+        return loaded;
+    }
+
+    void LetGo() {
+        const std::scoped_lock lock(guard);
+        if (--holders == 0 && loaded) {
+            Close();
+            loaded = nullptr;
+            loadedAt = -1;
+        }
+    }
+
     const Calls* Load() {
         Calls calls;
         if (!Open() || !bind(*this, calls)) {
@@ -83,6 +113,7 @@ private:
     int loadedAt = -1;
     const Calls* loaded = nullptr;
     const Calls* latest = nullptr;
+    int holders = 0;
     /// Sets that a test has made stale stay valid for whoever still holds them.
     std::deque<Calls> sets;
 };

@@ -31,8 +31,8 @@ LateLibrary<Libav>& Library() {
 
 }  // namespace
 
-const Libav* Libav::Get() {
-    return Library().Get();
+std::shared_ptr<const Libav> Libav::Hold() {
+    return Library().Hold();
 }
 
 const Libav& Libav::Latest() {

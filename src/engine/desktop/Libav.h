@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -34,16 +36,17 @@ namespace Engine::Desktop {
     CALL(sws_scale)                     \
     CALL(sws_freeContext)
 
-/// libav, loaded when a movie or a sound first needs it rather than at start: its libraries and theirs are many, and
-/// most runs of the game never play a movie.
+/// libav, loaded when a movie or a sound needs it rather than at start, and let go of when none does: its libraries and
+/// theirs are many, and most runs of the game play a movie only once, if at all.
 struct Libav {
 #define TESSK_LIBAV_POINTER(name) decltype(&::name) name = nullptr;
     TESSK_LIBAV_CALLS(TESSK_LIBAV_POINTER)
 #undef TESSK_LIBAV_POINTER
 
-    /// Null if the libraries cannot be loaded, in which case nothing can be decoded with them. Safe on any thread.
-    static const Libav* Get();
-    /// The calls last loaded, whatever `Get` now answers: what libav made is freed by them.
+    /// Keeps the libraries loaded while the pointer lives. Null if they cannot be loaded, in which case nothing can be
+    /// decoded with them. Safe on any thread.
+    static std::shared_ptr<const Libav> Hold();
+    /// The calls last loaded, whatever `Hold` now answers: what libav made is freed by them, while it is held.
     static const Libav& Latest();
 };
 

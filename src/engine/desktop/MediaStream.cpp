@@ -5,12 +5,12 @@
 namespace Engine::Desktop {
 
 std::optional<MediaStream> MediaStream::Open(const std::string& file, AVMediaType type) {
-    const Libav* av = Libav::Get();
+    std::shared_ptr<const Libav> av = Libav::Hold();
     AVFormatContext* opened = nullptr;
     if (!av || av->avformat_open_input(&opened, ("file:" + file).c_str(), nullptr, nullptr) < 0) {
         return {};
     }
-    MediaStream media(*av);
+    MediaStream media(av);
     media.format.reset(opened);
     const int index = av->av_find_best_stream(opened, type, -1, -1, nullptr, 0);
     if (index < 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,9 +33,10 @@ private:
     bool StartDecoder();
     bool Feed();
 
-    explicit MediaStream(const Libav& av) : av(&av), frame(av.av_frame_alloc()) {}
+    explicit MediaStream(std::shared_ptr<const Libav> held) : av(std::move(held)), frame(av->av_frame_alloc()) {}
 
-    const Libav* av;
+    /// Goes last, once everything that libav made is freed.
+    std::shared_ptr<const Libav> av;
     Handle<AVFormatContext, Av::CloseInput> format;
     Handle<AVCodecContext, Av::FreeDecoder> decoder;
     Handle<AVFrame, Av::FreeFrame> frame;

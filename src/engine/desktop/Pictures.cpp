@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/desktop/Handle.h"
+#include "engine/desktop/Typeface.h"
 #include "engine/services/Files.h"
 
 namespace Engine::Desktop::Pictures {
@@ -48,6 +49,7 @@ void RenewFontsIfForgotten() {
 }
 
 void PaintSvg(cairo_t* cairo, const std::string& file, Vec2 nativeSize, const std::string& hidden) {
+    PreferSubsetTypeface();
     RenewFontsIfForgotten();
     GError* error = nullptr;
     const Handle<GFile, g_object_unref> source(g_file_new_for_path(file.c_str()));

@@ -188,7 +188,9 @@ Typesetter& Typesetter::Instance() {
     return instance;
 }
 
-Typesetter::Typesetter() : context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+Typesetter::Typesetter() {
+    PreferSubsetTypeface();
+    context.reset(pango_font_map_create_context(pango_cairo_font_map_get_default()));
     const Handle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -239,6 +241,23 @@ void Typesetter::Paint(cairo_t* cairo, const TextBlock& block) const {
 
 bool Typesetter::Covers(const std::string& text) const {
     return pango_layout_get_unknown_glyphs_count(LayOut(context.get(), {.text = text}).get()) == 0;
+}
+
+std::vector<std::string> Typesetter::FamiliesOf(const std::string& text) const {
+    const Layout layout = LayOut(context.get(), {.text = text});
+    const Handle<PangoLayoutIter, pango_layout_iter_free> runs(pango_layout_get_iter(layout.get()));
+    std::vector<std::string> families;
+    do {
+        if (const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get())) {
+            const Handle<PangoFontDescription, pango_font_description_free> font(
+                pango_font_describe(run->item->analysis.font));
+            const std::string family = pango_font_description_get_family(font.get());
+            if (families.empty() || families.back() != family) {
+                families.push_back(family);
+            }
+        }
+    } while (pango_layout_iter_next_run(runs.get()));
+    return families;
 }
 
 bool FontsCover(const std::string& text) {

@@ -30,6 +30,8 @@ public:
     void Paint(cairo_t* cairo, const TextBlock& block) const;
     /// See `FontsCover`.
     bool Covers(const std::string& text) const;
+    /// The families of the fonts that set `text`, in order, each once for every stretch of it that it sets.
+    std::vector<std::string> FamiliesOf(const std::string& text) const;
 
 private:
     Typesetter();

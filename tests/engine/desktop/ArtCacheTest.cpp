@@ -1,6 +1,8 @@
 #include <thread>
 
+#include "engine/desktop/ArtCache.h"
 #include "engine/desktop/DesktopTest.h"
+#include "engine/desktop/Handle.h"
 #include "engine/desktop/Reclaimer.h"
 
 using namespace Engine;
@@ -47,6 +49,28 @@ TEST_F(ArtCacheTest, MemoryIsGivenBackWhenAScreenfulOfArtIsLetGo) {
         root->At(fmt::format("S{}", screen))->SetActive(false);
     }
     EXPECT_GT(roundsAfter(30), still);
+}
+
+// A new screen's art comes within a few frames, on top of the last screen's: the oldest go as soon as the two together
+// are over the budget, so that the peak is no higher than the budget.
+TEST_F(ArtCacheTest, NewArtLetsTheOldGoAtOnceWhenTogetherTheyAreOverTheBudget) {
+    constexpr Vec2 Screen{100, 100};
+    const Desktop::Handle<SDL_Surface, SDL_FreeSurface> target(
+        SDL_CreateRGBSurfaceWithFormat(0, Screen.x, Screen.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    const Desktop::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
+    Desktop::ArtCache cache(renderer.get());
+    // Fewer frames than there are between two rounds of eviction.
+    constexpr int Screens = 12;
+    for (int screen = 0; screen < Screens; ++screen) {
+        const std::string name = fmt::format("full{}", screen);
+        WriteSvg(name, "", R"(<rect width="100" height="100" fill="#fff"/>)");
+        cache.BeginFrame(Desktop::FrameKind::Still, Screen);
+        cache.Picture(Sprite::Load(name), "", {.extent = Screen});
+        cache.Collect();
+        cache.EndFrame();
+        EXPECT_LE(cache.Pixels(), Desktop::ArtCache::KeptScreenfuls * Screen.x * Screen.y) << "screen " << screen;
+    }
+    EXPECT_GT(cache.Pixels(), 0);
 }
 
 TEST_F(ArtCacheTest, ABrokenPictureIsOneFault) {

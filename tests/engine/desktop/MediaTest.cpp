@@ -1,4 +1,6 @@
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <thread>
 
@@ -66,6 +68,27 @@ TEST_F(MovieTest, IsSkippedWhenLibavCannotBeLoaded) {
     const auto playback = Movie::Play(file);
     Frames(2);
     EXPECT_FALSE(playback->done);
+}
+
+// libav and the libraries that it brings are many megabytes of memory, which a movie played once at the start would
+// otherwise hold for the rest of the game.
+TEST_F(MovieTest, LibavIsLetGoOfOnceTheMovieIsOverAndLoadedAgainForTheNext) {
+    const auto loaded = [] {
+        std::ifstream maps("/proc/self/maps");
+        return std::string(std::istreambuf_iterator<char>(maps), {}).find("/libavcodec.so") != std::string::npos;
+    };
+    const auto first = Movie::Play(file);
+    Frames(2);
+    EXPECT_TRUE(loaded());
+    Tap({});
+    Frames(2);
+    ASSERT_TRUE(first->succeeded);
+    EXPECT_FALSE(loaded());
+
+    const auto second = Movie::Play(file);
+    Frames(2);
+    EXPECT_FALSE(second->done);
+    EXPECT_TRUE(loaded());
 }
 
 /// Listens to what the mixer hands to a sound device that plays nothing.
