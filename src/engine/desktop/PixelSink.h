@@ -26,6 +26,8 @@ public:
     virtual void Forget() {}
     /// Lays what was put since the drawing was last shown over pixels read back from the drawing.
     virtual void Cover(Bitmap& /*drawn*/) const {}
+    /// How many times it has read back the size of the buffer drawn in, before showing parts of it.
+    virtual int BufferChecks() const { return 0; }
 };
 
 /// A window without a display: what is put is kept, to be laid over the drawing when its pixels are read.

@@ -78,16 +78,21 @@ void Presenter::Flush() {
 void Presenter::Show(const std::vector<Rect>& changed) {
     if (!copyPart || changed.empty()) {
         SDL_RenderPresent(renderer);
+        unsure = true;
         return;
     }
     SDL_RenderFlush(renderer);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    if (!BufferIs(width, height)) {
+    unsure |= width != checkedWidth || height != checkedHeight;
+    if (unsure && !BufferIs(width, height)) {
         SDL_RenderPresent(renderer);
         return;
     }
+    unsure = false;
+    checkedWidth = width;
+    checkedHeight = height;
     for (const Rect& part : Coalesced(changed, CopyCost)) {
         // OpenGL counts rows from the bottom.
         const int left = std::max(0, static_cast<int>(std::floor(part.min.x)));
@@ -100,7 +105,8 @@ void Presenter::Show(const std::vector<Rect>& changed) {
     }
 }
 
-bool Presenter::BufferIs(int width, int height) const {
+bool Presenter::BufferIs(int width, int height) {
+    ++checks;
     // The pixel at the corner and those just past it, read twice over pixels first all 0 bits and then all 1 bits:
     // those outside the buffer are left as they were, and no pixel read is both.
     constexpr int Side = 2;

@@ -284,6 +284,10 @@ float Window::PaintedPixels() const {
     return parts->renderer.PaintedPixels();
 }
 
+int Window::BufferChecks() const {
+    return parts->sink->BufferChecks();
+}
+
 void Window::Prefetch(DrawList list) {
     parts->renderer.Prefetch(std::move(list));
 }

@@ -48,6 +48,8 @@ public:
     const std::vector<Rect>& Changed() const;
     /// The pixels that the last drawing painted, counted once for each item that reached them.
     float PaintedPixels() const;
+    /// How many times the size of the buffer drawn in has been read back before parts of it were shown.
+    int BufferChecks() const;
     /// Starts on the art of pictures that a later frame will draw.
     void Prefetch(DrawList list);
     /// Draws with all art in place, and reads the pixels back.
