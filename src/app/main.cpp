@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
@@ -11,6 +9,7 @@
 #include "app/DataFolder.h"
 #include "app/Game.h"
 #include "app/StartupError.h"
+#include "engine/desktop/Allocator.h"
 #include "engine/desktop/CurlTransport.h"
 #include "engine/desktop/Typeface.h"
 #include "engine/desktop/WindowBackend.h"
@@ -28,14 +27,6 @@ struct Options {
     std::filesystem::path streamingDir;
     bool fullscreen = false;
 };
-
-/// Pictures come and go on several threads; this makes their memory go back to the system when they do.
-void TuneAllocator() {
-    constexpr int Arenas = 2;
-    constexpr int SmallestMappedBlock = 256 * 1024;
-    mallopt(M_ARENA_MAX, Arenas);
-    mallopt(M_MMAP_THRESHOLD, SmallestMappedBlock);
-}
 
 /// What the player reads when the start fails at each step, above the detail.
 namespace Said {
@@ -122,7 +113,7 @@ int main(int argc, char** argv) {
     app.add_option("--streaming-dir", options.streamingDir, "The folder of ClientConfig.json")->type_name("DIR");
     CLI11_PARSE(app, argc, argv);
 
-    TuneAllocator();
+    Desktop::TuneAllocator();
     std::string sentence;
     std::string detail;
     try {
