@@ -15,6 +15,9 @@ TEXT_SUFFIXES = {".json", ".xml", ".svg", ".txt", ".cpp", ".h"}
 # Always kept, whether or not a text uses them today: ASCII for names and codes, the CJK punctuation and full-width
 # forms that any Chinese sentence may bring.
 ALWAYS = [(0x20, 0x7E), (0x3000, 0x303F), (0xFF01, 0xFF5E)]
+# Pango takes the height of a line from the fonts that set its sample sentence for the text's language, Chinese here:
+# a character of it that the subset lacked would bring in the whole face for that alone.
+SAMPLE = "我能吞下玻璃而不伤身体。"
 # The name records that carry the family: family, full name, PostScript name, typographic family.
 FAMILY, FULL_NAME, POSTSCRIPT_NAME, TYPOGRAPHIC_FAMILY = 1, 4, 6, 16
 STYLE = "Bold"
@@ -28,6 +31,7 @@ def characters_in(folders):
                 found |= set(path.read_text(encoding="utf-8"))
     for first, last in ALWAYS:
         found |= {chr(code) for code in range(first, last + 1)}
+    found |= set(SAMPLE)
     return {code for code in map(ord, found) if code >= 0x20}
 
 

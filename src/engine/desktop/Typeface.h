@@ -8,8 +8,8 @@ namespace Engine::Desktop {
 inline constexpr const char* Typeface = "LXGW WenKai";
 /// The Debian package that installs it.
 inline constexpr const char* TypefacePackage = "fonts-lxgw-wenkai";
-/// The bold face cut down, at build time, to the characters of the game's own texts, under a family of its own. It is
-/// a few hundred kilobytes where the whole face is sixteen megabytes, most of which a text would otherwise page in.
+/// The bold face cut down, at build time, to the characters of the game's own texts, under a family of its own: under a
+/// megabyte where the whole face is sixteen, of which setting the game's texts would page in many.
 inline constexpr const char* SubsetTypeface = "Tessk Kai";
 /// Where it lies in the data folder.
 inline constexpr const char* SubsetFile = "typeface/TesskKai-Bold.ttf";

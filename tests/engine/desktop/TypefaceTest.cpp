@@ -1,4 +1,5 @@
 #include <fontconfig/fontconfig.h>
+#include <pango/pango.h>
 
 #include <filesystem>
 #include <set>
@@ -50,15 +51,27 @@ TEST(Typeface, TheSubsetHasEveryCharacterOfTheContentAndTheTemplatesUnderAFamily
     FcCharSet* has = nullptr;
     ASSERT_EQ(FcPatternGetCharSet(face.get(), FC_CHARSET, 0, &has), FcResultMatch);
 
-    const std::set<char32_t> wanted = CharactersOfTheGame();
-    ASSERT_GT(wanted.size(), 1000u) << "the tables and templates are found";
-    std::string lacking;
-    for (const char32_t code : wanted) {
-        if (!FcCharSetHasChar(has, code)) {
-            lacking += Utf8::Encode(std::u32string(1, code));
+    const auto lacking = [has](const std::set<char32_t>& wanted) {
+        std::string lacked;
+        for (const char32_t code : wanted) {
+            if (!FcCharSetHasChar(has, code)) {
+                lacked += Utf8::Encode(std::u32string(1, code));
+            }
         }
+        return lacked;
+    };
+    const std::set<char32_t> game = CharactersOfTheGame();
+    ASSERT_GT(game.size(), 1000u) << "the tables and templates are found";
+    EXPECT_EQ(lacking(game), "");
+
+    // Pango takes the height of every line from the fonts that set its sample sentence for Chinese: a character of it
+    // that the subset lacked would bring in the whole face all the same.
+    const std::string sample = pango_language_get_sample_string(pango_language_from_string("zh-cn"));
+    std::set<char32_t> sampled;
+    for (std::string_view rest = sample; !rest.empty();) {
+        sampled.insert(Utf8::TakeFirst(rest));
     }
-    EXPECT_EQ(lacking, "");
+    EXPECT_EQ(lacking(sampled), "");
 }
 
 class TypefaceTest : public DesktopTest {};
