@@ -416,14 +416,18 @@ void Renderer::CloseLayer(const Stroke& mask, const Rect& area) {
 void Renderer::Target(size_t depth) {
     if (depth == 0) {
         SDL_SetRenderTarget(renderer, nullptr);
-        return;
+    } else {
+        const Layer& layer = layers[depth - 1];
+        SDL_SetRenderTarget(renderer, layer.raster.texture.get());
+        // The window's pixels, shifted so that the layer's part of them falls on the texture.
+        const SDL_Rect shifted{-static_cast<int>(layer.origin.x), -static_cast<int>(layer.origin.y),
+                               static_cast<int>(screen.max.x), static_cast<int>(screen.max.y)};
+        SDL_RenderSetViewport(renderer, &shifted);
     }
-    const Layer& layer = layers[depth - 1];
-    SDL_SetRenderTarget(renderer, layer.raster.texture.get());
-    // The window's pixels, shifted so that the layer's part of them falls on the texture.
-    const SDL_Rect shifted{-static_cast<int>(layer.origin.x), -static_cast<int>(layer.origin.y),
-                           static_cast<int>(screen.max.x), static_cast<int>(screen.max.y)};
-    SDL_RenderSetViewport(renderer, &shifted);
+    // SDL sends a clip rectangle on only when it differs from the last one asked for, whatever target that was for: a
+    // layer clipped as the window was just before would keep the window's scissor, and show what another mask left in
+    // it. Cleared here, the next clip always reaches the target that it is meant for.
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void Renderer::SetClip(const Rect& clip) {

@@ -259,6 +259,25 @@ TEST_F(RendererTest, OnlyThePartsThatChangedAreShownAgain) {
     EXPECT_GE(reach.max.y, 280);
 }
 
+// Each target keeps its own clip: drawing a mask over a part that the window was just clipped to must clip the mask's
+// layer to that part of the layer, not to where the same rectangle lay in the window.
+TEST_F(RendererTest, AMaskRedrawnInAPartOfTheWindowIsDrawnAsAWholeFrameDrawsIt) {
+    const auto root =
+        Make(R"(<Image solid="true" inset="0" color="#00FF00">)"
+             R"(<Mask name="Lens" shape="disc" size="300 300" pos="400 250"><Image sprite="halves" inset="-1000"/>)"
+             R"(<Image name="Dot" sprite="disc" size="40 40" pos="-60 50"/></Mask></Image>)");
+    Shoot();
+    window.Present(Canvas::DrawScene());
+    for (const float x : {-40.f, -20.f, 0.f, 20.f}) {
+        root->At("Lens/Dot")->anchoredPosition.x = x;
+        ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+        ASSERT_FALSE(window.Changed().empty()) << "a part of the window, not all of it";
+        const Desktop::Bitmap shown = window.Pixels();
+        Shoot();
+        EXPECT_EQ(shown.pixels, shot.pixels) << "with the dot at " << x;
+    }
+}
+
 TEST_F(RendererTest, AnUnchangedPictureIsNotDrawnAgain) {
     const auto image = Make(R"(<Image sprite="disc"/>)");
     Shoot();
