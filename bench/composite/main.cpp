@@ -312,7 +312,8 @@ std::vector<uint32_t> LoadPng(const std::string& path, int& width, int& height) 
 }
 
 /// The difference of two pictures of one size, channel by channel, and a picture of where they differ.
-int Compare(const std::string& one, const std::string& other, const std::string& differences) {
+int Compare(const std::string& one, const std::string& other, const std::string& differences,
+            const std::vector<int>& region) {
     int width = 0;
     int height = 0;
     int otherWidth = 0;
@@ -328,7 +329,15 @@ int Compare(const std::string& one, const std::string& other, const std::string&
     size_t differing = 0;
     size_t beyondFour = 0;
     std::vector<uint32_t> map(a.size());
+    size_t compared = 0;
     for (size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<int>(i % static_cast<size_t>(width));
+        const auto y = static_cast<int>(i / static_cast<size_t>(width));
+        if (region.size() == 4 &&
+            (x < region[0] || y < region[1] || x >= region[0] + region[2] || y >= region[1] + region[3])) {
+            continue;
+        }
+        ++compared;
         int most = 0;
         for (int channel = 0; channel < 3; ++channel) {
             const int shift = 16 - 8 * channel;
@@ -343,7 +352,7 @@ int Compare(const std::string& one, const std::string& other, const std::string&
         const auto shade = static_cast<uint32_t>(std::min(255, most * 8));
         map[i] = 0xFF000000U | (shade << 16) | (shade << 8) | shade;
     }
-    const double count = static_cast<double>(a.size());
+    const double count = static_cast<double>(std::max<size_t>(compared, 1));
     std::cout << fmt::format(
                      "max R {} G {} B {}; mean R {:.3f} G {:.3f} B {:.3f}; pixels differing {:.2f} %, by more "
                      "than 4 {:.3f} %",
@@ -377,6 +386,8 @@ int main(int argc, char** argv) {
     app.add_option("--shot", shotFrames, "Frames to take pictures of");
     app.add_option("--compare", compare, "Two pictures to compare")->expected(2);
     app.add_option("--differences", differences, "Where --compare draws where the pictures differ");
+    std::vector<int> region;
+    app.add_option("--region", region, "Compares only this rectangle: x, y, width, height")->expected(4);
     app.add_flag("!--flat-out", paced, "Does not wait for each frame's turn as it came in the log");
     app.add_option("--frames", frames, "Plays only so many frames");
     app.add_option("--skip-seconds", skipSeconds, "Plays the log's first seconds without timing them");
@@ -386,7 +397,7 @@ int main(int argc, char** argv) {
     app.add_option("--height", height);
     CLI11_PARSE(app, argc, argv);
     if (!compare.empty()) {
-        return Compare(compare[0], compare[1], differences);
+        return Compare(compare[0], compare[1], differences, region);
     }
 
     if (lastSeconds > 0) {
