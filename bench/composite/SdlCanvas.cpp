@@ -1,5 +1,7 @@
 #include "SdlCanvas.h"
 
+#include "WindowPixels.h"
+
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -47,15 +49,12 @@ SdlCanvas::SdlCanvas(int width, int height) : width(width), height(height) {
     XGetWindowAttributes(static_cast<Display*>(display), drawable, &attributes);
     visual = attributes.visual;
     gc = XCreateGC(static_cast<Display*>(display), drawable, 0, nullptr);
-    fenceSync = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
-    clientWaitSync = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
-    deleteSync = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
-    if (!clientWaitSync || !deleteSync) {
-        fenceSync = nullptr;
-    }
+    // As the game does: Mesa's rasteriser is given a frame of many textures in parts.
+    pacer = std::make_unique<Engine::Desktop::Pacer>(true);
 }
 
 SdlCanvas::~SdlCanvas() {
+    pacer.reset();
     for (const auto& [id, texture] : textures) {
         SDL_DestroyTexture(texture);
     }
@@ -107,39 +106,11 @@ void SdlCanvas::DrawColor(const uint8_t color[4]) {
     SDL_SetRenderDrawColor(renderer, color[0], color[1], color[2], color[3]);
 }
 
-/// As the game does: Mesa's rasteriser is given a frame of many textures in parts, each waiting for the one before.
-void SdlCanvas::Pace(uint32_t texture) {
-    constexpr int TextureChangesPerPart = 64;
-    if (!fenceSync || texture == 0 || texture == lastTexture) {
-        return;
-    }
-    lastTexture = texture;
-    if (++changes < TextureChangesPerPart) {
-        return;
-    }
-    changes = 0;
-    SDL_RenderFlush(renderer);
-    if (previous) {
-        constexpr GLuint64 Second = 1'000'000'000;
-        clientWaitSync(previous, 0, Second);
-        deleteSync(previous);
-    }
-    previous = fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    clientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
-}
-
-void SdlCanvas::EndFrame() {
-    if (previous) {
-        deleteSync(previous);
-        previous = nullptr;
-    }
-    lastTexture = 0;
-    changes = 0;
-}
-
 void SdlCanvas::Geometry(uint32_t texture, const std::vector<DrawLog::Vertex>& vertices,
                          const std::vector<int>& indices) {
-    Pace(texture);
+    if (texture) {
+        pacer->Changed(renderer, Find(texture));
+    }
     static_assert(sizeof(SDL_Vertex) == sizeof(DrawLog::Vertex));
     SDL_RenderGeometry(renderer, texture ? Find(texture) : nullptr,
                        reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
@@ -178,13 +149,13 @@ void SdlCanvas::ReadPixels(const DrawLog::Box* box, std::vector<uint32_t>& pixel
 }
 
 void SdlCanvas::Present() {
+    pacer->Forget();
     SDL_RenderPresent(renderer);
-    EndFrame();
 }
 
 void SdlCanvas::ShowParts(const std::vector<DrawLog::Box>& parts) {
+    pacer->Forget();
     SDL_RenderFlush(renderer);
-    EndFrame();
     for (const DrawLog::Box& part : parts) {
         copyPart(display, drawable, part.x, height - part.y - part.h, part.w, part.h);
     }
@@ -213,19 +184,5 @@ std::vector<uint32_t> SdlCanvas::Snapshot() {
 }
 
 std::vector<uint32_t> SdlCanvas::Shown() {
-    auto* x11 = static_cast<Display*>(display);
-    XSync(x11, False);
-    XImage* read =
-        XGetImage(x11, drawable, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(pixels.data() + static_cast<ptrdiff_t>(row) * width,
-                    read->data + static_cast<ptrdiff_t>(row) * read->bytes_per_line,
-                    static_cast<size_t>(width) * sizeof(uint32_t));
-    }
-    XDestroyImage(read);
-    for (uint32_t& pixel : pixels) {
-        pixel |= 0xFF000000U;
-    }
-    return pixels;
+    return WindowPixels(display, drawable, width, height);
 }

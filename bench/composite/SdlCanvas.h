@@ -1,11 +1,12 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
+#include <memory>
 #include <unordered_map>
 
 #include "Canvas.h"
+#include "engine/desktop/Pacer.h"
 
 /// Draws as the game does: SDL's OpenGL renderer, and parts of the frame shown by copying them from the back buffer.
 class SdlCanvas : public Canvas {
@@ -39,8 +40,6 @@ public:
 
 private:
     SDL_Texture* Find(uint32_t id) const;
-    void Pace(uint32_t texture);
-    void EndFrame();
 
     int width;
     int height;
@@ -53,10 +52,5 @@ private:
     unsigned long drawable = 0;
     void* gc = nullptr;
     void* visual = nullptr;
-    PFNGLFENCESYNCPROC fenceSync = nullptr;
-    PFNGLCLIENTWAITSYNCPROC clientWaitSync = nullptr;
-    PFNGLDELETESYNCPROC deleteSync = nullptr;
-    GLsync previous = nullptr;
-    uint32_t lastTexture = 0;
-    int changes = 0;
+    std::unique_ptr<Engine::Desktop::Pacer> pacer;
 };

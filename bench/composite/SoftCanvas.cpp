@@ -1,5 +1,7 @@
 #include "SoftCanvas.h"
 
+#include "WindowPixels.h"
+
 #include "TurnedQuad.h"
 
 #include <SDL_blendmode.h>
@@ -590,19 +592,5 @@ std::vector<uint32_t> SoftCanvas::Snapshot() {
 }
 
 std::vector<uint32_t> SoftCanvas::Shown() {
-    auto* x11 = static_cast<Display*>(display);
-    XSync(x11, False);
-    XImage* read =
-        XGetImage(x11, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(pixels.data() + static_cast<ptrdiff_t>(row) * width,
-                    read->data + static_cast<ptrdiff_t>(row) * read->bytes_per_line,
-                    static_cast<size_t>(width) * sizeof(uint32_t));
-    }
-    XDestroyImage(read);
-    for (uint32_t& pixel : pixels) {
-        pixel |= 0xFF000000U;
-    }
-    return pixels;
+    return WindowPixels(display, window, width, height);
 }
