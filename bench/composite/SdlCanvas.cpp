@@ -45,9 +45,6 @@ SdlCanvas::SdlCanvas(int width, int height) : width(width), height(height) {
     display = info.info.x11.display;
     drawable = info.info.x11.window;
     copyPart = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    XWindowAttributes attributes;
-    XGetWindowAttributes(static_cast<Display*>(display), drawable, &attributes);
-    visual = attributes.visual;
     gc = XCreateGC(static_cast<Display*>(display), drawable, 0, nullptr);
     // As the game does: Mesa's rasteriser is given a frame of many textures in parts.
     pacer = std::make_unique<Engine::Desktop::Pacer>(true);
@@ -162,13 +159,7 @@ void SdlCanvas::ShowParts(const std::vector<DrawLog::Box>& parts) {
 }
 
 void SdlCanvas::Put(const DrawLog::Box& box, const uint32_t* pixels) {
-    auto* const x11 = static_cast<Display*>(display);
-    XImage* image = XCreateImage(x11, static_cast<Visual*>(visual), 24, ZPixmap, 0,
-                                 reinterpret_cast<char*>(const_cast<uint32_t*>(pixels)), box.w, box.h, 32,
-                                 box.w * static_cast<int>(sizeof(uint32_t)));
-    XPutImage(x11, drawable, static_cast<GC>(gc), image, 0, 0, box.x, box.y, box.w, box.h);
-    image->data = nullptr;
-    XDestroyImage(image);
+    PutWindowPixels(display, drawable, gc, box.x, box.y, box.w, box.h, pixels);
 }
 
 void SdlCanvas::Flush() {

@@ -51,6 +51,5 @@ private:
     void* display = nullptr;
     unsigned long drawable = 0;
     void* gc = nullptr;
-    void* visual = nullptr;
     std::unique_ptr<Engine::Desktop::Pacer> pacer;
 };

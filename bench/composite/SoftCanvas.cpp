@@ -566,13 +566,7 @@ void SoftCanvas::ShowParts(const std::vector<DrawLog::Box>& parts) {
 }
 
 void SoftCanvas::Put(const DrawLog::Box& box, const uint32_t* pixels) {
-    auto* x11 = static_cast<Display*>(display);
-    XImage* put = XCreateImage(x11, DefaultVisual(x11, DefaultScreen(x11)), DefaultDepth(x11, DefaultScreen(x11)),
-                               ZPixmap, 0, reinterpret_cast<char*>(const_cast<uint32_t*>(pixels)), box.w, box.h, 32,
-                               box.w * static_cast<int>(sizeof(uint32_t)));
-    XPutImage(x11, window, static_cast<GC>(gc), put, 0, 0, box.x, box.y, box.w, box.h);
-    put->data = nullptr;
-    XDestroyImage(put);
+    PutWindowPixels(display, window, gc, box.x, box.y, box.w, box.h, pixels);
 }
 
 void SoftCanvas::Flush() {

@@ -26,3 +26,16 @@ std::vector<uint32_t> WindowPixels(void* display, unsigned long window, int widt
     }
     return pixels;
 }
+
+void PutWindowPixels(void* display, unsigned long window, void* gc, int x, int y, int width, int height,
+                     const uint32_t* pixels) {
+    auto* x11 = static_cast<Display*>(display);
+    const int screen = DefaultScreen(x11);
+    XImage* image = XCreateImage(x11, DefaultVisual(x11, screen), DefaultDepth(x11, screen), ZPixmap, 0,
+                                 reinterpret_cast<char*>(const_cast<uint32_t*>(pixels)), width, height, 32,
+                                 width * static_cast<int>(sizeof(uint32_t)));
+    XPutImage(x11, window, static_cast<GC>(gc), image, 0, 0, x, y, width, height);
+    // The pixels are not the image's to free.
+    image->data = nullptr;
+    XDestroyImage(image);
+}
