@@ -1,5 +1,7 @@
 #include "Scenarios.h"
 
+#include <sys/resource.h>
+
 #include <fstream>
 #include <iostream>
 
@@ -63,6 +65,14 @@ Memory ReadMemory() {
         }
     }
     return memory;
+}
+
+/// User and system time of all the process's threads.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void Print(std::string_view what, const FrameTimes& times) {
@@ -232,6 +242,21 @@ void Fight() {
                              static_cast<double>(session.FrameCount() - start) / Time::FramesPerSecond)
               << std::endl;
     Print("five against five", times);
+}
+
+void MainPage(double seconds) {
+    Session session;
+    Players::CreateVeteran(Collector);
+    EnterMainPage(session);
+    FrameTimes times;
+    session.Record(&times);
+    const double cpuBefore = CpuSeconds();
+    const Clock::time_point start = Clock::now();
+    session.Seconds(seconds);
+    const double cores = (CpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - start).count();
+    session.Record(nullptr);
+    Print("the main page", times);
+    std::cout << fmt::format("  {:.3f} cores; peak memory {:.1f} MiB", cores, ReadMemory().peakMiB) << std::endl;
 }
 
 void Scroll() {

@@ -5,6 +5,8 @@ namespace Scenarios {
 
 /// Five swords against five enemies, from the fight's first frame to its result.
 void Fight();
+/// The main page, left alone for `seconds`.
+void MainPage(double seconds);
 /// The sword picker with sixty swords, scrolled by wheel, drag and thumb.
 void Scroll();
 /// Every screen of the main page opened and left, and new portraits in the book; the longest frames.

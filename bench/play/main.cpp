@@ -26,11 +26,16 @@ int main(int argc, char** argv) {
     constexpr double HourSeconds = 3600;
     constexpr int HourDrawEvery = 4;
     constexpr double SpeedSeconds = 600;
+    constexpr double MainSeconds = 15;
     double seconds = 0;
     int drawEvery = HourDrawEvery;
     CLI::App app("Measures the game in play, in a real window.");
     app.require_subcommand(1);
     app.add_subcommand("fight", "Frame times in a fight of five against five")->callback(Scenarios::Fight);
+    CLI::App* main = app.add_subcommand("main", "Frame times on the main page, left alone");
+    double mainSeconds = MainSeconds;
+    main->add_option("--seconds", mainSeconds, "Seconds on the main page");
+    main->callback([&] { Scenarios::MainPage(mainSeconds); });
     app.add_subcommand("scroll", "Frame times while scrolling sixty swords")->callback(Scenarios::Scroll);
     app.add_subcommand("screens", "The longest frames on opening screens and portraits")->callback(Scenarios::Screens);
     CLI::App* hour = app.add_subcommand("hour", "Memory over an hour of play, run faster than real time");
