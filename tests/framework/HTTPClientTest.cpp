@@ -129,10 +129,14 @@ TEST_F(HttpConnection, AFailedCallIsReportedAndPostedAgainUnderItsNumber) {
 }
 
 TEST_F(HttpConnection, AFailingServerIsAskedAgainAfterAGrowingPauseOrAtOnceOnRetry) {
+    // Pauses are counted from the frame that took the failure to the frame by which the server has the call again:
+    // the round trip of the failed call itself, which a busy machine can stretch over many frames, is left out.
     LogIn();
     server.On("/Action", Reply{.status = 500});
     int frame = 0;
     std::vector<int> posts;
+    std::vector<int> failures;
+    client.NetworkError.AddListener(nullptr, [&](bool, const std::string&) { failures.push_back(frame); });
     const auto count = [&] {
         ++frame;
         while (server.Requests("/Action").size() > posts.size()) {
@@ -146,26 +150,31 @@ TEST_F(HttpConnection, AFailingServerIsAskedAgainAfterAGrowingPauseOrAtOnceOnRet
                                                  count();
                                              }));
     };
+    const auto waited = [&](size_t post) { return posts.at(post) - failures.at(post - 1); };
     Send(line, "Call");
     runUntilPosts(4);
     for (size_t i = 1; i < posts.size(); ++i) {
         const int pause = HTTPClientImplement::FirstPause << (i - 1);
-        EXPECT_GE(posts[i] - posts[i - 1], pause) << i;
-        EXPECT_LT(posts[i] - posts[i - 1], pause + HTTPClientImplement::FirstPause) << i;
+        EXPECT_GE(waited(i), pause) << i;
+        EXPECT_LT(waited(i), 2 * pause) << i << ": the pause doubles, no more";
     }
     RunUntil([&] { return errors.size() == 4; });
     EXPECT_EQ(server.Requests("/Action").size(), 4U) << "each failure is told once, and waits";
     const int retried = frame;
     line.Retry();
     runUntilPosts(5);
-    EXPECT_LT(posts.back() - retried, 10) << "the player's retry goes out at once";
+    EXPECT_LT(posts.back() - retried, HTTPClientImplement::FirstPause)
+        << "the player's retry goes out at once, not after the eight-fold pause";
 
     server.On("/Action", Reply{"1;[]"});
     RunUntil([&] { return line.GetQueueSize() == 0; });
     server.On("/Action", Reply{.status = 500});
     Send(line, "Next");
     runUntilPosts(8);
-    EXPECT_LT(posts[7] - posts[6], 2 * HTTPClientImplement::FirstPause) << "an answer ends the growth";
+    // Posts 0 to 4 failed, 5 was answered, and 6 is the sixth failure.
+    const int afterAnAnswer = posts.at(7) - failures.at(5);
+    EXPECT_GE(afterAnAnswer, HTTPClientImplement::FirstPause);
+    EXPECT_LT(afterAnAnswer, 2 * HTTPClientImplement::FirstPause) << "an answer ends the growth";
 }
 
 TEST_F(HttpConnection, AnEndedSessionIsReportedOnceAndDropsTheQueue) {
