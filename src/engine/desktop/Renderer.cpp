@@ -111,6 +111,7 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
                                            [&layer](const Stroke& stroke) { return Hides(stroke.opaque, layer.seen); });
     }
     std::vector<Footprint> footprints = Resolve(strokes);
+    KeepUnderLayers(strokes, footprints);
     std::vector<Rect> damage;
     if (!whole) {
         damage = FindDamage(shownFootprints, footprints);
@@ -284,7 +285,8 @@ std::vector<Renderer::Stroke> Renderer::Plan(const DrawList& list) {
     layerFrames.clear();
     layerItems.clear();
     // The strokes that show the layers point at these.
-    layerItems.reserve(std::ranges::count_if(list, [](const DrawItem& item) { return As<BeginLayer>(&item); }));
+    // Each may keep what lies under it too.
+    layerItems.reserve(2 * std::ranges::count_if(list, [](const DrawItem& item) { return As<BeginLayer>(&item); }));
     int maskDepth = 0;
     veiled = false;
     for (auto item = list.rbegin(); item != list.rend(); ++item) {
@@ -359,6 +361,65 @@ Renderer::Stroke Renderer::PlanLayer(const DrawItem& head, std::span<const DrawI
     stroke.bounds = layer.frame;
     stroke.layer = layerFrames.size() - 1;
     return stroke;
+}
+
+/// What lies under a layer in its frame is kept as a layer of its own, that does not move, so that moving the layer
+/// copies that too instead of painting it again. Not within a mask, nor over another layer, whose pixels its strokes
+/// do not tell.
+void Renderer::KeepUnderLayers(std::vector<Stroke>& strokes, std::vector<Footprint>& footprints) {
+    size_t maskDepth = 0;
+    for (size_t index = 0; index < strokes.size(); ++index) {
+        maskDepth += As<BeginMask>(strokes[index].item) ? 1 : 0;
+        maskDepth -= As<EndMask>(strokes[index].item) ? 1 : 0;
+        const Stroke& above = strokes[index];
+        if (!above.layer || maskDepth > 0 || above.bounds.Empty() || layerFrames[*above.layer].opaque) {
+            continue;
+        }
+        LayerFrame under{.frame = above.bounds, .seen = above.bounds};
+        for (size_t below = 0; below < index; ++below) {
+            const Stroke& stroke = strokes[below];
+            const bool marks = As<BeginMask>(stroke.item) || As<EndMask>(stroke.item);
+            if (marks || !stroke.bounds.Intersection(under.frame).Empty()) {
+                under.strokes.push_back(stroke);
+                under.footprints.push_back(footprints[below]);
+            }
+        }
+        const bool overLayers =
+            std::ranges::any_of(under.strokes, [](const Stroke& stroke) { return stroke.layer.has_value(); });
+        if (under.strokes.empty() || overLayers) {
+            continue;
+        }
+        // Else the window paints what lies under it anyway.
+        if (!HideUnder(under)) {
+            continue;
+        }
+        layerFrames.push_back(std::move(under));
+        const DrawItem& shows = layerItems.emplace_back(DrawItem{BeginLayer{}, {}, {}, {}, above.item->clip});
+        std::vector<Stroke> stroke{{&shows, PlacementAt(layerFrames.back().frame), layerFrames.back().frame}};
+        stroke.front().bounds = layerFrames.back().frame;
+        stroke.front().layer = layerFrames.size() - 1;
+        const std::vector<Footprint> shown = Resolve(stroke);
+        strokes.insert(strokes.begin() + static_cast<ptrdiff_t>(index), stroke.front());
+        footprints.insert(footprints.begin() + static_cast<ptrdiff_t>(index), shown.front());
+        ++index;
+    }
+}
+
+/// Leaves out of a layer what lies below a stroke that hides all of it that shows. False if there is none.
+bool Renderer::HideUnder(LayerFrame& layer) {
+    size_t maskDepth = 0;
+    size_t top = 0;
+    for (size_t index = 0; index < layer.strokes.size(); ++index) {
+        maskDepth += As<BeginMask>(layer.strokes[index].item) ? 1 : 0;
+        maskDepth -= As<EndMask>(layer.strokes[index].item) ? 1 : 0;
+        if (maskDepth == 0 && Hides(layer.strokes[index].opaque, layer.seen)) {
+            top = index;
+            layer.opaque = true;
+        }
+    }
+    layer.strokes.erase(layer.strokes.begin(), layer.strokes.begin() + static_cast<ptrdiff_t>(top));
+    layer.footprints.erase(layer.footprints.begin(), layer.footprints.begin() + static_cast<ptrdiff_t>(top));
+    return layer.opaque;
 }
 
 void Renderer::PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::Request request) {

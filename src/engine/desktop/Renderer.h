@@ -83,6 +83,8 @@ private:
     Stroke Plan(const DrawItem& item, bool inLayer = false);
     /// Plans what lies between a `BeginLayer` and its end, and gives the stroke that shows it in the window.
     Stroke PlanLayer(const DrawItem& head, std::span<const DrawItem> inside);
+    void KeepUnderLayers(std::vector<Stroke>& strokes, std::vector<Footprint>& footprints);
+    static bool HideUnder(LayerFrame& layer);
     void PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::Request request);
     Rect OpaquePart(const Stroke& stroke) const;
     /// Whether the stroke hides the whole screen.

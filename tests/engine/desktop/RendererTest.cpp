@@ -433,7 +433,7 @@ TEST_F(RendererTest, AListKeptAsALayerPaintsOnlyWhatScrollsIntoView) {
                             R"(<Text text="{}" fontSize="60" outline="4"/></Image>)",
                             -100 * row, row);
     }
-    const auto root = Make(R"(<Image sprite="tile" inset="0">
+    const auto root = Make(R"(<Image sprite="halves" inset="0"><Image sprite="tile" inset="0" color="#FFFFFF80"/>
         <Object name="View" size="600 400" clip="true"><Object name="Rows" size="600 400">)" +
                            rows + R"(</Object></Object></Image>)");
     const Ref<Object> list = root->At("View/Rows");
@@ -443,8 +443,9 @@ TEST_F(RendererTest, AListKeptAsALayerPaintsOnlyWhatScrollsIntoView) {
     for (int step = 1; step <= 24; ++step) {
         list->anchoredPosition.y = 50.f * static_cast<float>(step);
         ASSERT_TRUE(window.Present(Canvas::DrawScene()));
-        // Under the list, the window's black and the tiles; then the copy, and the strip that came into view.
-        EXPECT_LT(window.PaintedPixels(), 3.5f * Viewport) << "step " << step;
+        // A copy of what lies under the list, which does not move, one of the list, and the strip that came into
+        // view.
+        EXPECT_LT(window.PaintedPixels(), 2.5f * Viewport) << "step " << step;
         const Desktop::Bitmap shown = window.Pixels();
         Shoot();
         EXPECT_EQ(shown.pixels, shot.pixels) << "step " << step;
