@@ -118,7 +118,10 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
         KeepPlaces(strokes, footprints);
     }
     FindLayerDamage(whole, damage);
-    damage = Coalesced(damage, LayerPartCost);
+    if (!layerFrames.empty()) {
+        // What a layer shows again may overlap what changed around it.
+        damage = Coalesced(damage, LayerPartCost);
+    }
     changed = damage;
     painted = 0;
     // The kept parts of the window know nothing of what a layer holds.
