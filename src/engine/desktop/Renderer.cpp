@@ -179,6 +179,11 @@ void Renderer::FindLayerDamage(bool whole, std::vector<Rect>& damage) {
             keptLayer.Forget();
         }
         layer.repaint = keptLayer.Uncover(layer.seen);
+        if (!keptLayer.Pixels().texture) {
+            // No room for it: it shows nothing rather than something else.
+            keptLayer.Forget();
+            layer.repaint.clear();
+        }
         if (fresh) {
             continue;
         }
@@ -229,6 +234,9 @@ void Renderer::Compose(const Stroke& stroke, const Rect& clip) {
     const LayerFrame& layer = layerFrames[*stroke.layer];
     KeptLayer& keptLayer = keptLayers[*stroke.layer];
     const Raster& pixels = keptLayer.Pixels();
+    if (!pixels.texture) {
+        return;
+    }
     const Rect area = clip.Intersection(layer.frame);
     for (const auto& [piece, pieceShift] : keptLayer.Pieces({area.min - layer.offset, area.max - layer.offset})) {
         SetClip({piece.min + layer.offset, piece.max + layer.offset});
