@@ -3,6 +3,9 @@
 namespace Engine::Desktop {
 namespace {
 
+/// A new texture is made as large as the frame, to a whole number of these pixels.
+constexpr float GrowthStep = 64;
+
 /// The stretches from `begin` to `end` on either side of a whole multiple of `length`: at most two, as it is no longer.
 std::vector<std::pair<float, float>> Wrapped(float begin, float end, float length) {
     const float turn = std::floor(begin / length) * length + length;
@@ -15,9 +18,13 @@ std::vector<std::pair<float, float>> Wrapped(float begin, float end, float lengt
 }  // namespace
 
 bool KeptLayer::Fit(SDL_Renderer* renderer, Vec2 size) {
-    if (raster.texture && raster.extent == size) {
+    // The pixels wrap around the texture however much larger than the frame it is: a frame that grows or shrinks, as a
+    // window does that opens, makes a new one only now and then.
+    if (raster.texture && raster.extent.x >= size.x && raster.extent.y >= size.y) {
         return true;
     }
+    const auto roomy = [](float length) { return std::ceil(length / GrowthStep) * GrowthStep; };
+    size = {roomy(size.x), roomy(size.y)};
     raster.extent = size;
     raster.box = raster.centre = {{}, size};
     raster.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,

@@ -16,7 +16,7 @@ public:
         Vec2 shift;
     };
 
-    /// Readies a texture of that many pixels. False when it is new, and holds nothing yet.
+    /// Readies a texture of at least that many pixels. False when it is new, and holds nothing yet.
     bool Fit(SDL_Renderer* renderer, Vec2 size);
     /// Where the parts of an area of the layer, no larger than the texture, lie on it.
     std::vector<Piece> Pieces(const Rect& area) const;
