@@ -21,6 +21,8 @@ struct Footprint {
     Rect clip;
     /// One copy of a tiled or sliced sprite; none for the rest.
     Vec2 extent;
+    /// Wholly under something opaque that is drawn after it: nothing that it does is seen.
+    bool hidden = false;
 
     /// Whether the two leave the same pixels.
     bool operator==(const Footprint& other) const;
@@ -29,9 +31,9 @@ struct Footprint {
     bool Holds(const Footprint& other) const;
 };
 
-/// A few rectangles, which may overlap, that hold every pixel in which two frames differ. An item of `after` that
-/// `before` holds is not drawn again, and takes its place from `before`, so that wherever it is painted it meets what
-/// the window shows of it; but where the rectangles repaint all of it anyway, it keeps its own.
+/// A few rectangles, which may overlap, that hold every pixel in which two frames differ; what is hidden adds none. An
+/// item of `after` that `before` holds is not drawn again, and takes its place from `before`, so that wherever it is
+/// painted it meets what the window shows of it; but where the rectangles repaint all of it anyway, it keeps its own.
 std::vector<Rect> FindDamage(const std::vector<Footprint>& before, std::vector<Footprint>& after);
 
 /// The same pixels in fewer rectangles, merged for as long as the pixels that merging adds cost less than `partCost`

@@ -109,9 +109,11 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
         layer.footprints = Resolve(layer.strokes);
         layer.opaque = std::ranges::any_of(layer.strokes,
                                            [&layer](const Stroke& stroke) { return Hides(stroke.opaque, layer.seen); });
+        MarkHidden(layer.strokes, layer.footprints);
     }
     std::vector<Footprint> footprints = Resolve(strokes);
     KeepUnderLayers(strokes, footprints);
+    MarkHidden(strokes, footprints);
     std::vector<Rect> damage;
     if (!whole) {
         damage = FindDamage(shownFootprints, footprints);
@@ -404,6 +406,7 @@ void Renderer::KeepUnderLayers(std::vector<Stroke>& strokes, std::vector<Footpri
         if (!HideUnder(under)) {
             continue;
         }
+        MarkHidden(under.strokes, under.footprints);
         layerFrames.push_back(std::move(under));
         const DrawItem& shows = layerItems.emplace_back(DrawItem{BeginLayer{}, {}, {}, {}, above.item->clip});
         std::vector<Stroke> stroke{{&shows, PlacementAt(layerFrames.back().frame), layerFrames.back().frame}};
@@ -413,6 +416,19 @@ void Renderer::KeepUnderLayers(std::vector<Stroke>& strokes, std::vector<Footpri
         strokes.insert(strokes.begin() + static_cast<ptrdiff_t>(index), stroke.front());
         footprints.insert(footprints.begin() + static_cast<ptrdiff_t>(index), shown.front());
         ++index;
+    }
+}
+
+void Renderer::MarkHidden(const std::vector<Stroke>& strokes, std::vector<Footprint>& footprints) {
+    std::vector<Rect> covers;
+    for (size_t index = strokes.size(); index-- > 0;) {
+        Footprint& footprint = footprints[index];
+        footprint.hidden = std::ranges::any_of(covers, [&footprint](const Rect& cover) {
+            return !footprint.bounds.Empty() && Hides(cover, footprint.bounds);
+        });
+        if (!strokes[index].opaque.Empty()) {
+            covers.push_back(strokes[index].opaque);
+        }
     }
 }
 

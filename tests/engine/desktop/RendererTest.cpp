@@ -451,3 +451,26 @@ TEST_F(RendererTest, AListKeptAsALayerPaintsOnlyWhatScrollsIntoView) {
         EXPECT_EQ(shown.pixels, shot.pixels) << "step " << step;
     }
 }
+
+// The main page sways under the sword picker's opaque panel: none of that is drawn, and once the panel goes the page
+// shows as it stands.
+TEST_F(RendererTest, WhatMovesWhollyUnderAnOpaquePanelIsNotDrawn) {
+    const auto root = Make(R"(<Object inset="0">
+        <Image name="Under" sprite="disc" size="200 200"/>
+        <Image name="Panel" sprite="halves" size="800 600"/>
+    </Object>)");
+    Shoot();
+    const Ref<Object> under = root->At("Under");
+    for (const float x : {30.f, 60.f, 90.f}) {
+        under->anchoredPosition.x = x;
+        EXPECT_FALSE(window.Present(Canvas::DrawScene())) << x;
+    }
+    // Partly out from under it, it is drawn where it shows.
+    under->anchoredPosition.x = 400;
+    EXPECT_TRUE(window.Present(Canvas::DrawScene()));
+    root->At("Panel")->SetActive(false);
+    ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+    const Desktop::Bitmap shown = window.Pixels();
+    Shoot();
+    EXPECT_EQ(shown.pixels, shot.pixels);
+}
