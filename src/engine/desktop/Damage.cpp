@@ -67,7 +67,7 @@ std::vector<Rect> FindDamage(const std::vector<Footprint>& before, std::vector<F
     std::vector<std::pair<Footprint*, const Footprint*>> held;
     auto unmatched = before.begin();
     // What covers a hidden item, or uncovers it, is drawn again where it lies.
-    const auto seen = [](const Footprint& footprint) { return footprint.hidden ? Rect{} : footprint.bounds; };
+    const auto seen = [](const Footprint& footprint) { return footprint.visible.value_or(footprint.bounds); };
     const auto dropUpTo = [&](auto end) {
         for (; unmatched != end; ++unmatched) {
             Add(damage, seen(*unmatched));

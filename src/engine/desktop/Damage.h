@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/drawing/DrawList.h"
@@ -21,8 +22,8 @@ struct Footprint {
     Rect clip;
     /// One copy of a tiled or sliced sprite; none for the rest.
     Vec2 extent;
-    /// Wholly under something opaque that is drawn after it: nothing that it does is seen.
-    bool hidden = false;
+    /// The part of `bounds` that nothing opaque drawn after it hides, if that is less: only there are its changes seen.
+    std::optional<Rect> visible;
 
     /// Whether the two leave the same pixels.
     bool operator==(const Footprint& other) const;

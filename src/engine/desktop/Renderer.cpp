@@ -43,6 +43,29 @@ Rect Grown(const Rect& rect, float margin) {
     return {rect.min - Vec2{margin, margin}, rect.max + Vec2{margin, margin}};
 }
 
+/// What a cover leaves of an area, as far as that is one rectangle; else all of it.
+Rect Uncovered(const Rect& area, const Rect& cover) {
+    const Rect hidden = area.Intersection(cover);
+    if (hidden.Empty()) {
+        return area;
+    }
+    if (hidden == area) {
+        return {};
+    }
+    const auto band = [&area](Vec2 from, Vec2 to, Vec2 otherFrom, Vec2 otherTo) {
+        const Rect one{from, to};
+        const Rect other{otherFrom, otherTo};
+        return one.Empty() ? other : other.Empty() ? one : area;
+    };
+    if (hidden.min.x == area.min.x && hidden.max.x == area.max.x) {
+        return band(area.min, {area.max.x, hidden.min.y}, {area.min.x, hidden.max.y}, area.max);
+    }
+    if (hidden.min.y == area.min.y && hidden.max.y == area.max.y) {
+        return band(area.min, {hidden.min.x, area.max.y}, {hidden.max.x, area.min.y}, area.max);
+    }
+    return area;
+}
+
 bool IsTiled(const Sprite& sprite) {
     return sprite && sprite->tile;
 }
@@ -423,11 +446,17 @@ void Renderer::MarkHidden(const std::vector<Stroke>& strokes, std::vector<Footpr
     std::vector<Rect> covers;
     for (size_t index = strokes.size(); index-- > 0;) {
         Footprint& footprint = footprints[index];
-        footprint.hidden = std::ranges::any_of(covers, [&footprint](const Rect& cover) {
-            return !footprint.bounds.Empty() && Hides(cover, footprint.bounds);
-        });
-        if (!strokes[index].opaque.Empty()) {
-            covers.push_back(strokes[index].opaque);
+        Rect visible = footprint.bounds;
+        for (const Rect& cover : covers) {
+            visible = Uncovered(visible, cover);
+        }
+        footprint.visible.reset();
+        if (visible != footprint.bounds) {
+            footprint.visible = visible;
+        }
+        // A pixel less all round: a cover that has moved less than half a pixel is drawn where it was.
+        if (const Rect cover = Grown(strokes[index].opaque, -1); !cover.Empty()) {
+            covers.push_back(cover);
         }
     }
 }

@@ -85,7 +85,7 @@ private:
     Stroke PlanLayer(const DrawItem& head, std::span<const DrawItem> inside);
     void KeepUnderLayers(std::vector<Stroke>& strokes, std::vector<Footprint>& footprints);
     static bool HideUnder(LayerFrame& layer);
-    /// Marks the footprints of what lies wholly under an opaque stroke drawn after it: its changes are not seen.
+    /// Notes in each footprint the part that no opaque stroke drawn after it hides: only there are its changes seen.
     static void MarkHidden(const std::vector<Stroke>& strokes, std::vector<Footprint>& footprints);
     void PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::Request request);
     Rect OpaquePart(const Stroke& stroke) const;

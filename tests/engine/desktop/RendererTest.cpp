@@ -465,9 +465,13 @@ TEST_F(RendererTest, WhatMovesWhollyUnderAnOpaquePanelIsNotDrawn) {
         under->anchoredPosition.x = x;
         EXPECT_FALSE(window.Present(Canvas::DrawScene())) << x;
     }
-    // Partly out from under it, it is drawn where it shows.
+    // Partly out from under it, it is drawn where it shows: right of the panel, which ends 200 pixels right of the
+    // window's middle.
     under->anchoredPosition.x = 400;
     EXPECT_TRUE(window.Present(Canvas::DrawScene()));
+    for (const Rect& part : window.Changed()) {
+        EXPECT_GE(part.min.x, 480 + 200 - 1);
+    }
     root->At("Panel")->SetActive(false);
     ASSERT_TRUE(window.Present(Canvas::DrawScene()));
     const Desktop::Bitmap shown = window.Pixels();
