@@ -66,9 +66,11 @@ std::vector<Rect> FindDamage(const std::vector<Footprint>& before, std::vector<F
     std::vector<Rect> damage;
     std::vector<std::pair<Footprint*, const Footprint*>> held;
     auto unmatched = before.begin();
+    // What covers a hidden item, or uncovers it, is drawn again where it lies.
+    const auto seen = [](const Footprint& footprint) { return footprint.visible.value_or(footprint.bounds); };
     const auto dropUpTo = [&](auto end) {
         for (; unmatched != end; ++unmatched) {
-            Add(damage, unmatched->bounds);
+            Add(damage, seen(*unmatched));
         }
     };
     for (Footprint& footprint : after) {
@@ -76,7 +78,7 @@ std::vector<Rect> FindDamage(const std::vector<Footprint>& before, std::vector<F
         const auto match =
             std::find_if(unmatched, limit, [&footprint](const Footprint& shown) { return shown.Holds(footprint); });
         if (match == limit) {
-            Add(damage, footprint.bounds);
+            Add(damage, seen(footprint));
             continue;
         }
         dropUpTo(match);

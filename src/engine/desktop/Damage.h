@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/drawing/DrawList.h"
@@ -21,6 +22,8 @@ struct Footprint {
     Rect clip;
     /// One copy of a tiled or sliced sprite; none for the rest.
     Vec2 extent;
+    /// The part of `bounds` that nothing opaque drawn after it hides, if that is less: only there are its changes seen.
+    std::optional<Rect> visible;
 
     /// Whether the two leave the same pixels.
     bool operator==(const Footprint& other) const;
@@ -29,9 +32,9 @@ struct Footprint {
     bool Holds(const Footprint& other) const;
 };
 
-/// A few rectangles, which may overlap, that hold every pixel in which two frames differ. An item of `after` that
-/// `before` holds is not drawn again, and takes its place from `before`, so that wherever it is painted it meets what
-/// the window shows of it; but where the rectangles repaint all of it anyway, it keeps its own.
+/// A few rectangles, which may overlap, that hold every pixel in which two frames differ; what is hidden adds none. An
+/// item of `after` that `before` holds is not drawn again, and takes its place from `before`, so that wherever it is
+/// painted it meets what the window shows of it; but where the rectangles repaint all of it anyway, it keeps its own.
 std::vector<Rect> FindDamage(const std::vector<Footprint>& before, std::vector<Footprint>& after);
 
 /// The same pixels in fewer rectangles, merged for as long as the pixels that merging adds cost less than `partCost`

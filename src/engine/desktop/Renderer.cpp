@@ -15,6 +15,8 @@ constexpr float SmallestTile = 4;
 constexpr float SmallestSide = 0.05f;
 /// How far aligning to pixels may move an edge.
 constexpr float AlignmentReach = 2;
+/// Painting one more part of a layer costs about as much as this many pixels.
+constexpr float LayerPartCost = 48 * 48;
 /// OpenGL may notice a window's new size some frames late.
 constexpr int WholeFramesAfterLoss = 3;
 
@@ -39,6 +41,29 @@ Rect Rounded(const Rect& rect) {
 
 Rect Grown(const Rect& rect, float margin) {
     return {rect.min - Vec2{margin, margin}, rect.max + Vec2{margin, margin}};
+}
+
+/// What a cover leaves of an area, as far as that is one rectangle; else all of it.
+Rect Uncovered(const Rect& area, const Rect& cover) {
+    const Rect hidden = area.Intersection(cover);
+    if (hidden.Empty()) {
+        return area;
+    }
+    if (hidden == area) {
+        return {};
+    }
+    const auto band = [&area](Vec2 from, Vec2 to, Vec2 otherFrom, Vec2 otherTo) {
+        const Rect one{from, to};
+        const Rect other{otherFrom, otherTo};
+        return one.Empty() ? other : other.Empty() ? one : area;
+    };
+    if (hidden.min.x == area.min.x && hidden.max.x == area.max.x) {
+        return band(area.min, {area.max.x, hidden.min.y}, {area.min.x, hidden.max.y}, area.max);
+    }
+    if (hidden.min.y == area.min.y && hidden.max.y == area.max.y) {
+        return band(area.min, {hidden.min.x, area.max.y}, {hidden.max.x, area.min.y}, area.max);
+    }
+    return area;
 }
 
 bool IsTiled(const Sprite& sprite) {
@@ -103,18 +128,31 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
     }
     cache.Collect();
 
+    for (LayerFrame& layer : layerFrames) {
+        layer.footprints = Resolve(layer.strokes);
+        layer.opaque = std::ranges::any_of(layer.strokes,
+                                           [&layer](const Stroke& stroke) { return Hides(stroke.opaque, layer.seen); });
+        MarkHidden(layer.strokes, layer.footprints);
+    }
     std::vector<Footprint> footprints = Resolve(strokes);
+    KeepUnderLayers(strokes, footprints);
+    MarkHidden(strokes, footprints);
     std::vector<Rect> damage;
     if (!whole) {
         damage = FindDamage(shownFootprints, footprints);
         KeepPlaces(strokes, footprints);
     }
+    FindLayerDamage(whole, damage);
+    if (!layerFrames.empty()) {
+        // What a layer shows again may overlap what changed around it.
+        damage = Coalesced(damage, LayerPartCost);
+    }
     changed = damage;
     painted = 0;
-    if (!whole && keepsParts && cache.Settled() && kept.Repeat(damage, footprints, screen)) {
+    // The kept parts of the window know nothing of what a layer holds.
+    if (!whole && keepsParts && cache.Settled() && !ReachesLayers(damage) && kept.Repeat(damage, footprints, screen)) {
         cache.EndFrame();
-        shown = std::move(list);
-        shownFootprints = std::move(footprints);
+        KeepFrame(std::move(list), std::move(footprints));
         return true;
     }
     if (whole || (!keepsFrames && !damage.empty())) {
@@ -130,6 +168,7 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
     }
     kept.TakeStale();
     masked = false;
+    PaintLayers();
     for (const Rect& area : damage) {
         PaintArea(strokes, area);
     }
@@ -138,9 +177,103 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
     }
     pacer.Forget();
     cache.EndFrame();
+    KeepFrame(std::move(list), std::move(footprints));
+    return !damage.empty();
+}
+
+void Renderer::KeepFrame(DrawList list, std::vector<Footprint> footprints) {
     shown = std::move(list);
     shownFootprints = std::move(footprints);
-    return !damage.empty();
+    shownLayerItems = std::move(layerItems);
+    for (size_t index = 0; index < layerFrames.size(); ++index) {
+        keptLayers[index].footprints = std::move(layerFrames[index].footprints);
+    }
+}
+
+void Renderer::FindLayerDamage(bool whole, std::vector<Rect>& damage) {
+    keptLayers.resize(layerFrames.size());
+    for (size_t index = 0; index < layerFrames.size(); ++index) {
+        LayerFrame& layer = layerFrames[index];
+        KeptLayer& keptLayer = keptLayers[index];
+        if (layer.frame.Empty()) {
+            keptLayer.Forget();
+            continue;
+        }
+        const bool fresh = !keptLayer.Fit(renderer, layer.frame.Size()) || whole;
+        if (fresh) {
+            keptLayer.Forget();
+        }
+        layer.repaint = keptLayer.Uncover(layer.seen);
+        if (!keptLayer.Pixels().texture) {
+            // No room for it: it shows nothing rather than something else.
+            keptLayer.Forget();
+            layer.repaint.clear();
+        }
+        if (fresh) {
+            continue;
+        }
+        // What the texture holds of another layer, or of this one as it was, differs only where their footprints do.
+        for (const Rect& change : FindDamage(keptLayer.footprints, layer.footprints)) {
+            const Rect area = change.Intersection(layer.seen);
+            if (!area.Empty()) {
+                layer.repaint.push_back(area);
+                damage.push_back({area.min + layer.offset, area.max + layer.offset});
+            }
+        }
+        KeepPlaces(layer.strokes, layer.footprints);
+    }
+}
+
+bool Renderer::ReachesLayers(const std::vector<Rect>& damage) const {
+    return std::ranges::any_of(layerFrames, [&damage](const LayerFrame& layer) {
+        return !layer.repaint.empty() || std::ranges::any_of(damage, [&layer](const Rect& area) {
+            return !area.Intersection(layer.frame).Empty();
+        });
+    });
+}
+
+void Renderer::PaintLayers() {
+    for (size_t index = 0; index < layerFrames.size(); ++index) {
+        const LayerFrame& layer = layerFrames[index];
+        Raster& pixels = keptLayers[index].Pixels();
+        pixels.centreCoverage = layer.opaque ? Coverage::Opaque : Coverage::Mixed;
+        if (layer.repaint.empty()) {
+            continue;
+        }
+        base = pixels.texture.get();
+        Target(0);
+        for (const Rect& area : Coalesced(layer.repaint, LayerPartCost)) {
+            for (const auto& [piece, pieceShift] : keptLayers[index].Pieces(area)) {
+                shift = pieceShift;
+                PaintArea(layer.strokes, piece);
+            }
+        }
+        base = nullptr;
+        shift = {};
+        Target(0);
+    }
+}
+
+/// Copies the layer's pixels to the window, in a piece for each place where they wrap around the texture.
+void Renderer::Compose(const Stroke& stroke, const Rect& clip) {
+    const LayerFrame& layer = layerFrames[*stroke.layer];
+    KeptLayer& keptLayer = keptLayers[*stroke.layer];
+    const Raster& pixels = keptLayer.Pixels();
+    if (!pixels.texture) {
+        return;
+    }
+    const Rect area = clip.Intersection(layer.frame);
+    for (const auto& [piece, pieceShift] : keptLayer.Pieces({area.min - layer.offset, area.max - layer.offset})) {
+        SetClip({piece.min + layer.offset, piece.max + layer.offset});
+        const Vec2 corner = layer.offset - pieceShift;
+        Brush(renderer, Placed(PlacementAt({corner, corner + pixels.extent})), Colors::White, Blend::Over)
+            .Stretch(pixels, true);
+    }
+}
+
+Placement Renderer::Placed(Placement place) const {
+    place.toScreen.origin += shift;
+    return place;
 }
 
 void Renderer::KeepShown() {
@@ -185,11 +318,23 @@ void Renderer::PlanAhead(const DrawItem& item, bool unwaited) {
 std::vector<Renderer::Stroke> Renderer::Plan(const DrawList& list) {
     std::vector<Stroke> strokes;
     strokes.reserve(list.size());
+    layerFrames.clear();
+    layerItems.clear();
+    // The strokes that show the layers point at these.
+    // Each may keep what lies under it too.
+    layerItems.reserve(2 * std::ranges::count_if(list, [](const DrawItem& item) { return As<BeginLayer>(&item); }));
     int maskDepth = 0;
     veiled = false;
     for (auto item = list.rbegin(); item != list.rend(); ++item) {
-        maskDepth += As<EndMask>(&*item) ? 1 : As<BeginMask>(&*item) ? -1 : 0;
-        if (Covers(strokes.emplace_back(Plan(*item))) && maskDepth == 0) {
+        if (As<EndLayer>(&*item)) {
+            const auto head = std::find_if(item, list.rend(), [](const DrawItem& at) { return As<BeginLayer>(&at); });
+            strokes.push_back(PlanLayer(*head, {head.base(), item.base() - 1}));
+            item = head;
+        } else {
+            maskDepth += As<EndMask>(&*item) ? 1 : As<BeginMask>(&*item) ? -1 : 0;
+            strokes.push_back(Plan(*item));
+        }
+        if (Covers(strokes.back()) && maskDepth == 0) {
             veiled = strokes.size() == 1 && !strokes.front().sprite;
             if (veiled) {
                 std::for_each(std::next(item), list.rend(), [this](const DrawItem& hidden) { Plan(hidden); });
@@ -201,11 +346,12 @@ std::vector<Renderer::Stroke> Renderer::Plan(const DrawList& list) {
     return strokes;
 }
 
-Renderer::Stroke Renderer::Plan(const DrawItem& item) {
+Renderer::Stroke Renderer::Plan(const DrawItem& item, bool inLayer) {
     const auto* text = As<TextDraw>(&item);
     const Rect rect = text ? Grown(item.rect, ArtCache::TextMargin(text->block)) : item.rect;
+    const Rect clip = Rounded(canvasToScreen.Bounds(item.clip));
     Stroke stroke{&item, Placement::Of(rect, canvasToScreen * item.transform),
-                  Rounded(canvasToScreen.Bounds(item.clip)).Intersection(screen)};
+                  inLayer ? clip : clip.Intersection(screen)};
     stroke.extent = stroke.place.size;
     if (stroke.extent.x > SmallestSide && stroke.extent.y > SmallestSide) {
         stroke.bounds = Rounded(Grown(stroke.place.Bounds(), AlignmentReach)).Intersection(stroke.clip);
@@ -228,6 +374,110 @@ Renderer::Stroke Renderer::Plan(const DrawItem& item) {
     return stroke;
 }
 
+/// What lies below an item that hides all the layer's pixels that show is left out, as below one that hides the screen.
+Renderer::Stroke Renderer::PlanLayer(const DrawItem& head, std::span<const DrawItem> inside) {
+    LayerFrame& layer = layerFrames.emplace_back();
+    layer.frame = Rounded(canvasToScreen.Bounds(head.clip)).Intersection(screen);
+    const Vec2 moved = canvasToScreen * As<BeginLayer>(&head)->offset - canvasToScreen * Vec2{};
+    layer.offset = {std::round(moved.x), std::round(moved.y)};
+    layer.seen = {layer.frame.min - layer.offset, layer.frame.max - layer.offset};
+    layer.strokes.reserve(inside.size());
+    int maskDepth = 0;
+    for (auto item = inside.rbegin(); item != inside.rend(); ++item) {
+        maskDepth += As<EndMask>(&*item) ? 1 : As<BeginMask>(&*item) ? -1 : 0;
+        if (Hides(OpaquePart(layer.strokes.emplace_back(Plan(*item, true))), layer.seen) && maskDepth == 0) {
+            layer.opaque = true;
+            break;
+        }
+    }
+    std::ranges::reverse(layer.strokes);
+    // Compared with the last frame's by the whole pixels that it is moved by.
+    const DrawItem& shows = layerItems.emplace_back(DrawItem{BeginLayer{layer.offset}, {}, {}, {}, head.clip});
+    Stroke stroke{&shows, PlacementAt(layer.frame), layer.frame};
+    stroke.bounds = layer.frame;
+    stroke.layer = layerFrames.size() - 1;
+    return stroke;
+}
+
+/// What lies under a layer in its frame is kept as a layer of its own, that does not move, so that moving the layer
+/// copies that too instead of painting it again. Not within a mask, nor over another layer, whose pixels its strokes
+/// do not tell.
+void Renderer::KeepUnderLayers(std::vector<Stroke>& strokes, std::vector<Footprint>& footprints) {
+    size_t maskDepth = 0;
+    for (size_t index = 0; index < strokes.size(); ++index) {
+        maskDepth += As<BeginMask>(strokes[index].item) ? 1 : 0;
+        maskDepth -= As<EndMask>(strokes[index].item) ? 1 : 0;
+        const Stroke& above = strokes[index];
+        if (!above.layer || maskDepth > 0 || above.bounds.Empty() || layerFrames[*above.layer].opaque) {
+            continue;
+        }
+        LayerFrame under{.frame = above.bounds, .seen = above.bounds};
+        for (size_t below = 0; below < index; ++below) {
+            const Stroke& stroke = strokes[below];
+            const bool marks = As<BeginMask>(stroke.item) || As<EndMask>(stroke.item);
+            if (marks || !stroke.bounds.Intersection(under.frame).Empty()) {
+                under.strokes.push_back(stroke);
+                under.footprints.push_back(footprints[below]);
+            }
+        }
+        const bool overLayers =
+            std::ranges::any_of(under.strokes, [](const Stroke& stroke) { return stroke.layer.has_value(); });
+        if (under.strokes.empty() || overLayers) {
+            continue;
+        }
+        // Else the window paints what lies under it anyway.
+        if (!HideUnder(under)) {
+            continue;
+        }
+        MarkHidden(under.strokes, under.footprints);
+        layerFrames.push_back(std::move(under));
+        const DrawItem& shows = layerItems.emplace_back(DrawItem{BeginLayer{}, {}, {}, {}, above.item->clip});
+        std::vector<Stroke> stroke{{&shows, PlacementAt(layerFrames.back().frame), layerFrames.back().frame}};
+        stroke.front().bounds = layerFrames.back().frame;
+        stroke.front().layer = layerFrames.size() - 1;
+        const std::vector<Footprint> shown = Resolve(stroke);
+        strokes.insert(strokes.begin() + static_cast<ptrdiff_t>(index), stroke.front());
+        footprints.insert(footprints.begin() + static_cast<ptrdiff_t>(index), shown.front());
+        ++index;
+    }
+}
+
+void Renderer::MarkHidden(const std::vector<Stroke>& strokes, std::vector<Footprint>& footprints) {
+    std::vector<Rect> covers;
+    for (size_t index = strokes.size(); index-- > 0;) {
+        Footprint& footprint = footprints[index];
+        Rect visible = footprint.bounds;
+        for (const Rect& cover : covers) {
+            visible = Uncovered(visible, cover);
+        }
+        footprint.visible.reset();
+        if (visible != footprint.bounds) {
+            footprint.visible = visible;
+        }
+        // A pixel less all round: a cover that has moved less than half a pixel is drawn where it was.
+        if (const Rect cover = Grown(strokes[index].opaque, -1); !cover.Empty()) {
+            covers.push_back(cover);
+        }
+    }
+}
+
+/// Leaves out of a layer what lies below a stroke that hides all of it that shows. False if there is none.
+bool Renderer::HideUnder(LayerFrame& layer) {
+    size_t maskDepth = 0;
+    size_t top = 0;
+    for (size_t index = 0; index < layer.strokes.size(); ++index) {
+        maskDepth += As<BeginMask>(layer.strokes[index].item) ? 1 : 0;
+        maskDepth -= As<EndMask>(layer.strokes[index].item) ? 1 : 0;
+        if (maskDepth == 0 && Hides(layer.strokes[index].opaque, layer.seen)) {
+            top = index;
+            layer.opaque = true;
+        }
+    }
+    layer.strokes.erase(layer.strokes.begin(), layer.strokes.begin() + static_cast<ptrdiff_t>(top));
+    layer.footprints.erase(layer.footprints.begin(), layer.footprints.begin() + static_cast<ptrdiff_t>(top));
+    return layer.opaque;
+}
+
 void Renderer::PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::Request request) {
     const Sprite& sprite = stroke.sprite;
     if (!sprite) {
@@ -244,7 +494,10 @@ void Renderer::PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::
 }
 
 /// The pixels that it leaves opaque whatever lies beneath them; empty when it may let some of that show.
-Rect Renderer::OpaquePart(const Stroke& stroke) {
+Rect Renderer::OpaquePart(const Stroke& stroke) const {
+    if (stroke.layer) {
+        return layerFrames[*stroke.layer].opaque ? stroke.bounds : Rect{};
+    }
     const auto* picture = As<PictureDraw>(stroke.item);
     if (!picture || stroke.bounds.Empty() || picture->additive || picture->part != Whole || stroke.item->tint.a < 1 ||
         !stroke.place.Upright()) {
@@ -301,7 +554,7 @@ std::vector<Footprint> Renderer::Resolve(std::vector<Stroke>& strokes) {
     return footprints;
 }
 
-void Renderer::KeepPlaces(std::vector<Stroke>& strokes, const std::vector<Footprint>& footprints) {
+void Renderer::KeepPlaces(std::vector<Stroke>& strokes, const std::vector<Footprint>& footprints) const {
     for (size_t index = 0; index < strokes.size(); ++index) {
         Stroke& stroke = strokes[index];
         const Footprint& footprint = footprints[index];
@@ -333,7 +586,8 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
                                           [&area](const Stroke& stroke) { return Hides(stroke.opaque, area); });
     if (top == strokes.rend()) {
         SetClip(area);
-        Brush(renderer, PlacementAt(area), Colors::Black, Blend::Replace).Fill();
+        // A layer lets what lies under it show where it has nothing.
+        Brush(renderer, Placed(PlacementAt(area)), base ? Colors::Clear : Colors::Black, Blend::Replace).Fill();
         painted += area.Area();
     }
     // The open masks, and the part of the area that is left within each.
@@ -352,8 +606,12 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
             Color tint = stroke.item->tint;
             tint.a *= stroke.art.artwork ? stroke.art.artwork->opacity : 1;
             const Rect clip = stroke.clip.Intersection(masks.empty() ? area : masks.back().second);
-            SetClip(clip);
             painted += clip.Intersection(reach).Area();
+            if (stroke.layer) {
+                Compose(stroke, clip);
+                continue;
+            }
+            SetClip(clip);
             Paint(stroke, tint, picture && picture->additive ? Blend::Add : Blend::Over,
                   picture ? picture->part : Whole);
         }
@@ -361,7 +619,7 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
 }
 
 void Renderer::Paint(const Stroke& stroke, Color tint, Blend blend, const Rect& part) {
-    const Brush brush(renderer, stroke.place, tint, blend, part);
+    const Brush brush(renderer, Placed(stroke.place), tint, blend, part);
     const Raster* raster = stroke.art.raster;
     if (raster) {
         pacer.Changed(renderer, raster->texture.get());
@@ -384,8 +642,8 @@ void Renderer::OpenLayer(const Rect& area) {
     masked = true;
     layers.resize(std::max(layers.size(), openLayers + 1));
     Layer& layer = layers[openLayers++];
-    layer.origin = {std::floor(area.min.x), std::floor(area.min.y)};
-    const Vec2 size = Vec2{std::ceil(area.max.x), std::ceil(area.max.y)} - layer.origin;
+    layer.origin = {std::floor(area.min.x + shift.x), std::floor(area.min.y + shift.y)};
+    const Vec2 size = Vec2{std::ceil(area.max.x + shift.x), std::ceil(area.max.y + shift.y)} - layer.origin;
     Raster& raster = layer.raster;
     if (raster.extent.x < size.x || raster.extent.y < size.y) {
         raster.extent = {std::max(raster.extent.x, size.x), std::max(raster.extent.y, size.y)};
@@ -395,7 +653,7 @@ void Renderer::OpenLayer(const Rect& area) {
     }
     Target(openLayers);
     SetClip(area);
-    Brush(renderer, PlacementAt(area), Colors::Clear, Blend::Replace).Fill();
+    Brush(renderer, Placed(PlacementAt(area)), Colors::Clear, Blend::Replace).Fill();
 }
 
 void Renderer::CloseLayer(const Stroke& mask, const Rect& area) {
@@ -404,7 +662,7 @@ void Renderer::CloseLayer(const Stroke& mask, const Rect& area) {
     }
     SetClip(area);
     Paint(mask, Colors::White, Blend::Mask, Whole);
-    Brush(renderer, mask.place, Colors::Clear, Blend::Replace).FillOutside();
+    Brush(renderer, Placed(mask.place), Colors::Clear, Blend::Replace).FillOutside();
 
     const Layer& layer = layers[--openLayers];
     Target(openLayers);
@@ -415,7 +673,7 @@ void Renderer::CloseLayer(const Stroke& mask, const Rect& area) {
 
 void Renderer::Target(size_t depth) {
     if (depth == 0) {
-        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetRenderTarget(renderer, base);
     } else {
         const Layer& layer = layers[depth - 1];
         SDL_SetRenderTarget(renderer, layer.raster.texture.get());
@@ -431,7 +689,7 @@ void Renderer::Target(size_t depth) {
 }
 
 void Renderer::SetClip(const Rect& clip) {
-    const SDL_Rect pixels = ToSdl(clip);
+    const SDL_Rect pixels = ToSdl({clip.min + shift, clip.max + shift});
     SDL_RenderSetClipRect(renderer, &pixels);
 }
 

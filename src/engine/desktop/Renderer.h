@@ -2,9 +2,13 @@
 
 #include <SDL_opengl.h>
 
+#include <optional>
+#include <span>
+
 #include "engine/desktop/ArtCache.h"
 #include "engine/desktop/Brush.h"
 #include "engine/desktop/Damage.h"
+#include "engine/desktop/KeptLayer.h"
 #include "engine/desktop/KeptParts.h"
 #include "engine/desktop/Pacer.h"
 
@@ -54,18 +58,52 @@ private:
         Rect bounds;
         /// The pixels that it hides entirely, outside any mask; empty for none.
         Rect opaque;
+        /// For the stroke that shows a layer: which of this frame's layers.
+        std::optional<size_t> layer;
+    };
+
+    /// A layer as this frame draws it. Its strokes are placed in its own pixels: where the window's would be if it
+    /// were not moved.
+    struct LayerFrame {
+        std::vector<Stroke> strokes;
+        std::vector<Footprint> footprints;
+        /// The part of the window that shows it.
+        Rect frame;
+        /// From its own pixels to the window's, in whole pixels.
+        Vec2 offset;
+        /// Its own pixels that the frame shows.
+        Rect seen;
+        bool opaque = false;
+        /// The areas of its own pixels to paint.
+        std::vector<Rect> repaint;
     };
 
     std::vector<Stroke> Plan(const DrawList& list);
-    Stroke Plan(const DrawItem& item);
+    /// `inLayer`: placed in a layer's own pixels, which the screen does not bound.
+    Stroke Plan(const DrawItem& item, bool inLayer = false);
+    /// Plans what lies between a `BeginLayer` and its end, and gives the stroke that shows it in the window.
+    Stroke PlanLayer(const DrawItem& head, std::span<const DrawItem> inside);
+    void KeepUnderLayers(std::vector<Stroke>& strokes, std::vector<Footprint>& footprints);
+    static bool HideUnder(LayerFrame& layer);
+    /// Notes in each footprint the part that no opaque stroke drawn after it hides: only there are its changes seen.
+    static void MarkHidden(const std::vector<Stroke>& strokes, std::vector<Footprint>& footprints);
     void PlanPicture(Stroke& stroke, const std::string& hidden, ArtCache::Request request);
-    static Rect OpaquePart(const Stroke& stroke);
+    Rect OpaquePart(const Stroke& stroke) const;
     /// Whether the stroke hides the whole screen.
     bool Covers(const Stroke& stroke) const;
     static bool Hides(const Rect& opaque, const Rect& area);
     std::vector<Footprint> Resolve(std::vector<Stroke>& strokes);
     /// Gives the strokes that are drawn where the window shows them their places from their footprints.
-    static void KeepPlaces(std::vector<Stroke>& strokes, const std::vector<Footprint>& footprints);
+    void KeepPlaces(std::vector<Stroke>& strokes, const std::vector<Footprint>& footprints) const;
+    /// Settles what of each layer is painted, and adds to `damage` the parts of the window that show what changed.
+    void FindLayerDamage(bool whole, std::vector<Rect>& damage);
+    bool ReachesLayers(const std::vector<Rect>& damage) const;
+    void PaintLayers();
+    /// What the window shows now.
+    void KeepFrame(DrawList list, std::vector<Footprint> footprints);
+    void Compose(const Stroke& stroke, const Rect& clip);
+    /// Moved from where the target's pixels are drawn to where they lie on it.
+    Placement Placed(Placement place) const;
     static void Align(Stroke& stroke);
     void PaintArea(const std::vector<Stroke>& strokes, const Rect& area);
     void Paint(const Stroke& stroke, Color tint, Blend blend, const Rect& part);
@@ -81,6 +119,15 @@ private:
     void PlanAhead(const DrawItem& item, bool unwaited);
 
     std::vector<DrawList> prefetches;
+    std::vector<LayerFrame> layerFrames;
+    /// What the strokes that show the layers draw, of this frame and of the one that the window shows.
+    std::vector<DrawItem> layerItems;
+    std::vector<DrawItem> shownLayerItems;
+    /// The pixels of each layer of the frame that the window shows, in order.
+    std::vector<KeptLayer> keptLayers;
+    /// Where drawing goes when no mask is open, and what takes the drawing's pixels to that target's.
+    SDL_Texture* base = nullptr;
+    Vec2 shift;
     /// This frame shows nothing but a veil over the whole screen.
     bool veiled = false;
     /// What is drawn under a mask, over the part of the window that the mask's area covers: the texture is as large as

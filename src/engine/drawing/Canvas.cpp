@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
@@ -29,7 +30,9 @@ public:
         Ahead,
     };
 
-    Walk(Kind kind, Visit enter, Visit leave) : kind(kind), enter(std::move(enter)), leave(std::move(leave)) {}
+    /// A walk that draws into `layers` opens and closes layers there.
+    Walk(Kind kind, Visit enter, Visit leave, Canvas* layers = nullptr)
+        : kind(kind), enter(std::move(enter)), leave(std::move(leave)), layers(layers) {}
 
     void Run() {
         DrawState screen;
@@ -74,6 +77,10 @@ private:
         if (kind != Kind::Visit && !Shade(object, state)) {
             return;
         }
+        const bool opens = layers && object.layer && !layerOffset;
+        if (opens) {
+            OpenLayer(state);
+        }
         enter(object, state);
         DrawState inside = state;
         if (object.clip && kind != Kind::Ahead) {
@@ -84,7 +91,8 @@ private:
                 continue;
             }
             if (child->sortingOrder && kind != Kind::Ahead) {
-                lifted.emplace(*child->sortingOrder, Lifted{child.get(), {state.rect, state.transform, state.tint}});
+                lifted.emplace(*child->sortingOrder,
+                               Lifted{child.get(), {state.rect, OnCanvas(state.transform), state.tint}});
             } else {
                 Descend(*child, inside);
             }
@@ -92,6 +100,25 @@ private:
         if (leave) {
             leave(object, state);
         }
+        if (opens) {
+            layers->Add(EndLayer{}, state);
+            layerOffset.reset();
+        }
+    }
+
+    /// The object and all below it are drawn as though the object stood at the canvas's origin, and the layer is
+    /// seen through what clips the object.
+    void OpenLayer(DrawState& state) {
+        layers->Add(BeginLayer{state.transform.origin}, state);
+        layerOffset = state.transform.origin;
+        state.transform.origin = {};
+        state.clip = Unclipped;
+    }
+
+    /// Where a transform within the open layer, if any, puts things on the canvas.
+    Transform OnCanvas(Transform transform) const {
+        transform.origin += layerOffset.value_or(Vec2{});
+        return transform;
     }
 
     /// False when nothing of the subtree can be seen.
@@ -110,6 +137,8 @@ private:
     Kind kind;
     Visit enter;
     Visit leave;
+    Canvas* layers;
+    std::optional<Vec2> layerOffset;
     std::multimap<int, Lifted> lifted;
 };
 
@@ -142,7 +171,7 @@ DrawList Canvas::Draw(Object* top) {
             canvas.Add(EndMask{}, state);
         }
     };
-    Walk run(kind, enter, leave);
+    Walk run(kind, enter, leave, top ? nullptr : &canvas);
     if (top) {
         run.RunFrom(*top);
     } else {
@@ -232,14 +261,18 @@ void Canvas::VisitInOrder(const std::function<void(Object&, const DrawState&)>& 
 }
 
 void Canvas::Add(decltype(DrawItem::what) what, const DrawState& state) {
-    const bool ending = std::holds_alternative<EndMask>(what);
-    if (ending && !items.empty() && std::holds_alternative<BeginMask>(items.back().what)) {
+    const bool ending = std::holds_alternative<EndMask>(what) || std::holds_alternative<EndLayer>(what);
+    const bool beginning = std::holds_alternative<BeginMask>(what) || std::holds_alternative<BeginLayer>(what);
+    // Pairs nest: an end that follows its beginning leaves nothing between them.
+    if (ending && !items.empty() &&
+        (std::holds_alternative<BeginMask>(items.back().what) ||
+         std::holds_alternative<BeginLayer>(items.back().what))) {
         items.pop_back();
         return;
     }
     const bool unseen = state.tint.a < FaintestAlpha || state.rect.Empty() ||
                         state.transform.Bounds(state.rect).Intersection(state.clip).Empty();
-    if (!unseen || ending || std::holds_alternative<BeginMask>(what)) {
+    if (!unseen || ending || beginning) {
         items.push_back({std::move(what), state.rect, state.transform, state.tint, state.clip});
     }
 }

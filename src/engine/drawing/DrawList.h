@@ -93,8 +93,21 @@ struct EndMask {
     bool operator==(const EndMask&) const = default;
 };
 
+/// What is drawn up to the matching `EndLayer` is kept as a picture of its own, which the window shows moved by
+/// `offset`, taken to whole pixels. The items within are placed as though the offset were nought, and their clips are
+/// their own; the clip of this item is all that the layer is seen through. Layers do not nest.
+struct BeginLayer {
+    Vec2 offset;
+
+    bool operator==(const BeginLayer&) const = default;
+};
+
+struct EndLayer {
+    bool operator==(const EndLayer&) const = default;
+};
+
 struct DrawItem {
-    std::variant<PictureDraw, TextDraw, SurfaceDraw, BeginMask, EndMask> what;
+    std::variant<PictureDraw, TextDraw, SurfaceDraw, BeginMask, EndMask, BeginLayer, EndLayer> what;
     /// In local units, which `transform` maps to the canvas.
     Rect rect;
     Transform transform;

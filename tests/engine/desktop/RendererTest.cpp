@@ -391,3 +391,109 @@ TEST_F(RendererTest, WhatTurnsWithALargerPictureIsDrawnWithItWhenThatIsDrawnAgai
     Shoot();
     EXPECT_EQ(shown.pixels, shot.pixels);
 }
+
+// A scene that shakes, or a list that scrolls, is kept as a layer: moving it copies what shows and paints what comes
+// into view, and the window shows what drawing it all again would show.
+TEST_F(RendererTest, ALayerThatMovesIsCopiedAndLooksAsWhenDrawnWhole) {
+    const auto root = Make(R"(<Object inset="0">
+        <Object name="Scene" inset="0">
+            <Image sprite="halves" size="2000 1200"/>
+            <Image sprite="tile" inset="0" color="#FFFFFF80"/>
+            <Image sprite="disc" size="500 500" rotation="30" color="#00FF00C0"/>
+            <Mask shape="disc" size="300 300" pos="500 200"><Image sprite="frame" size="400 400"/></Mask>
+            <Text text="匣中鸣" fontSize="90" outline="6" pos="-400 -300"/>
+            <Image name="Glow" sprite="disc" size="100 100" pos="300 -300" additive="true" color="#FF0000"/>
+        </Object>
+        <Image sprite="disc" size="200 200" pos="-600 300" color="#0000FF80"/>
+    </Object>)");
+    const Ref<Object> scene = root->At("Scene");
+    scene->layer = true;
+    Shoot();
+    const float pixels = static_cast<float>(shot.width * shot.height);
+    // Two canvas units to a pixel; the last is not on whole pixels, and is drawn on the nearest.
+    const Vec2 moves[] = {{6, -4}, {-16, 10}, {0, 0}, {7, 3}};
+    for (const Vec2 move : moves) {
+        scene->anchoredPosition = move;
+        ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+        // A copy of the window, the strip that came into view and the picture over the layer.
+        EXPECT_LT(window.PaintedPixels(), 1.2f * pixels) << move.x << ", " << move.y;
+        const Desktop::Bitmap shown = window.Pixels();
+        Shoot();
+        EXPECT_EQ(shown.pixels, shot.pixels) << move.x << ", " << move.y;
+    }
+    // What changes within the layer is painted there, and only there.
+    root->At<Image>("Scene/Glow")->color.a = 0.5f;
+    ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+    EXPECT_LT(window.PaintedPixels(), 0.2f * pixels);
+    const Desktop::Bitmap shown = window.Pixels();
+    Shoot();
+    EXPECT_EQ(shown.pixels, shot.pixels);
+
+    // As the scene looks when it is not a layer, moved by as many whole pixels, but for the rounding of a turned
+    // picture's edge.
+    scene->anchoredPosition = moves[0];
+    Shoot();
+    const Desktop::Bitmap layered = shot;
+    scene->layer = false;
+    Shoot();
+    for (size_t index = 0; index < shot.pixels.size(); ++index) {
+        ASSERT_THAT(layered.pixels[index], IsNear(shot.pixels[index] & 0xFFFFFF))
+            << index % shot.width << ", " << index / shot.width;
+    }
+}
+
+// A list that scrolls under its viewport's clip, further than the viewport is long. Each row is a card of a few
+// pictures over each other, as the sword picker's are.
+TEST_F(RendererTest, AListKeptAsALayerPaintsOnlyWhatScrollsIntoView) {
+    std::string rows;
+    for (int row = 0; row < 30; ++row) {
+        rows += fmt::format(R"(<Image sprite="frame" size="600 100" pos="0 {}">)"
+                            R"(<Image sprite="halves" size="500 80" color="#FFFFFFC0"/>)"
+                            R"(<Text text="{}" fontSize="60" outline="4"/></Image>)",
+                            -100 * row, row);
+    }
+    const auto root = Make(R"(<Image sprite="halves" inset="0"><Image sprite="tile" inset="0" color="#FFFFFF80"/>
+        <Object name="View" size="600 400" clip="true"><Object name="Rows" size="600 400">)" +
+                           rows + R"(</Object></Object></Image>)");
+    const Ref<Object> list = root->At("View/Rows");
+    list->layer = true;
+    Shoot();
+    constexpr float Viewport = 300 * 200;
+    for (int step = 1; step <= 24; ++step) {
+        list->anchoredPosition.y = 50.f * static_cast<float>(step);
+        ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+        // A copy of what lies under the list, which does not move, one of the list, and the strip that came into
+        // view.
+        EXPECT_LT(window.PaintedPixels(), 2.5f * Viewport) << "step " << step;
+        const Desktop::Bitmap shown = window.Pixels();
+        Shoot();
+        EXPECT_EQ(shown.pixels, shot.pixels) << "step " << step;
+    }
+}
+
+// The main page sways under the sword picker's opaque panel: none of that is drawn, and once the panel goes the page
+// shows as it stands.
+TEST_F(RendererTest, WhatMovesWhollyUnderAnOpaquePanelIsNotDrawn) {
+    const auto root = Make(R"(<Object inset="0">
+        <Image name="Under" sprite="disc" size="200 200"/>
+        <Image name="Panel" sprite="halves" size="800 600"/>
+    </Object>)");
+    Shoot();
+    const Ref<Object> under = root->At("Under");
+    for (const float x : {30.f, 60.f, 90.f}) {
+        under->anchoredPosition.x = x;
+        EXPECT_FALSE(window.Present(Canvas::DrawScene())) << x;
+    }
+    // Partly out from under it, it is drawn where it shows: right of the panel, which ends 200 pixels right of the
+    // window's middle.
+    under->anchoredPosition.x = 400;
+    EXPECT_TRUE(window.Present(Canvas::DrawScene()));
+    for (const Rect& part : window.Changed()) {
+        EXPECT_GE(part.min.x, 480 + 200 - 1);
+    }
+    root->At("Panel")->SetActive(false);
+    ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+    const Desktop::Bitmap shown = window.Pixels();
+    Shoot();
+    EXPECT_EQ(shown.pixels, shot.pixels);
+}

@@ -30,6 +30,8 @@ private:
         field = value;
     }
 
+    /// The rows are kept as a layer, so that scrolling moves their pixels and paints only what comes into view.
+    void OnCreated() override { object->layer = true; }
     /// After the scroll view has moved, so that no gap is ever drawn.
     void OnLateStep() override;
     void MakeRows();
