@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -41,7 +42,11 @@ std::atomic<uint32_t> fontsForgotten = 0;
 
 /// The texts of SVG pictures are set with the thread's own font map, which keeps what it has made until it goes.
 void RenewFontsIfForgotten() {
-    thread_local uint32_t renewed = 0;
+    // Starts at a count that `fontsForgotten` does not hold, so a thread's first picture sets its font map aside,
+    // which costs nothing while it has none. A value other than 0 also puts the variable among the initialised
+    // thread-local data, inside a mapped segment: the linker can place zero-filled thread-local data at the start of
+    // the read-only-after-relocation range in a page that no segment maps, and the program then fails to load.
+    thread_local uint32_t renewed = std::numeric_limits<uint32_t>::max();
     if (const uint32_t forgotten = fontsForgotten.load(std::memory_order_relaxed); renewed != forgotten) {
         renewed = forgotten;
         pango_cairo_font_map_set_default(nullptr);
