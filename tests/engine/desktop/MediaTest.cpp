@@ -73,6 +73,13 @@ TEST_F(MovieTest, IsSkippedWhenLibavCannotBeLoaded) {
 // libav and the libraries that it brings are many megabytes of memory, which a movie played once at the start would
 // otherwise hold for the rest of the game.
 TEST_F(MovieTest, LibavIsLetGoOfOnceTheMovieIsOverAndLoadedAgainForTheNext) {
+#ifdef __SANITIZE_ADDRESS__
+    // Under the address sanitizer, which opens libraries on the program's behalf, a closed libav stays mapped: there
+    // only the loading is checked.
+    constexpr bool ClosingUnmaps = false;
+#else
+    constexpr bool ClosingUnmaps = true;
+#endif
     const auto loaded = [] {
         std::ifstream maps("/proc/self/maps");
         return std::string(std::istreambuf_iterator<char>(maps), {}).find("/libavcodec.so") != std::string::npos;
@@ -83,7 +90,9 @@ TEST_F(MovieTest, LibavIsLetGoOfOnceTheMovieIsOverAndLoadedAgainForTheNext) {
     Tap({});
     Frames(2);
     ASSERT_TRUE(first->succeeded);
-    EXPECT_FALSE(loaded());
+    if (ClosingUnmaps) {
+        EXPECT_FALSE(loaded());
+    }
 
     const auto second = Movie::Play(file);
     Frames(2);
