@@ -44,7 +44,8 @@ public:
     bool clip = false;
     /// Keeps the pixels of the subtree from frame to frame, so that moving the object with all of it costs a copy of
     /// what shows and the painting of what comes into view, not the drawing of everything in it again: for what moves
-    /// as a whole, such as a list that scrolls or a scene that shakes. Within such a subtree the flag does nothing.
+    /// as a whole, such as a list that scrolls. It pays only where the subtree moves more than it changes: a scene that
+    /// changes over most of the window as it moves costs more with it. Within such a subtree the flag does nothing.
     bool layer = false;
     /// Lifts the subtree out of tree order and out of its ancestors' clipping; the scene itself is at 0.
     std::optional<int> sortingOrder;
