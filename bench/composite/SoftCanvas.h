@@ -1,18 +1,17 @@
 #pragma once
 
-#include <pixman.h>
+#include <SDL.h>
 
-#include <array>
-#include <map>
-#include <string>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "Bands.h"
 #include "Canvas.h"
+#include "engine/desktop/SoftCompositor.h"
+#include "engine/desktop/SoftPresenter.h"
 
-/// Draws on the CPU with pixman into a window-sized image in shared memory, and shows the parts that changed with
-/// XShmPutImage. It needs no OpenGL at all.
+/// Draws on the CPU as the game does without a GPU: the engine's compositor, into a window-sized image in shared
+/// memory, of which the parts that changed are shown with XShmPutImage. It needs no OpenGL at all.
 class SoftCanvas : public Canvas {
 public:
     SoftCanvas(int width, int height);
@@ -44,53 +43,31 @@ public:
 
 private:
     struct Texture {
-        pixman_image_t* image = nullptr;
-        int width = 0;
-        int height = 0;
+        std::unique_ptr<Engine::Desktop::Surface> surface;
         uint32_t blend = 0;
         bool smooth = true;
     };
-    /// Where a target is drawn: its viewport and its clip rectangle, in the target's pixels.
-    struct View {
-        DrawLog::Box viewport;
-        bool clipped = false;
-        DrawLog::Box clip;
-    };
-    /// A rectangle of whole pixels, from `x0`, `y0` up to but not including `x1`, `y1`.
-    struct Span {
-        int x0 = 0;
-        int y0 = 0;
-        int x1 = 0;
-        int y1 = 0;
-        bool Empty() const { return x1 <= x0 || y1 <= y0; }
-        Span Meet(const Span& other) const;
-    };
 
     Texture* Find(uint32_t id);
-    pixman_image_t* Destination() const;
-    Span Bounds() const;
-    /// The pixels that drawing may reach in the current target.
-    Span Reach() const;
-    pixman_op_t OperatorOf(uint32_t mode, bool& known) const;
-    void Triangles(pixman_op_t op, pixman_image_t* source, int sourceX, int sourceY,
-                   const std::vector<pixman_triangle_t>& triangles, const Span& reach);
-    void ShowSpan(const Span& span);
-    void DrawTurned(const Texture& texture, const std::vector<DrawLog::Vertex>& vertices, const std::vector<int>& order,
-                    const pixman_f_transform& map, const uint8_t color[4], bool over, const Span& reach, float dx,
-                    float dy);
-    void Draw(uint32_t texture, const std::vector<DrawLog::Vertex>& vertices, const std::vector<int>& indices);
-    pixman_image_t* Scratch(size_t which, int w, int h);
+    Engine::Desktop::Blend BlendOf(uint32_t mode) const;
+    /// The viewport and the clip, sent again after a change of target.
+    void SendView();
 
     int width;
     int height;
-    void* display = nullptr;
-    unsigned long window = 0;
-    void* gc = nullptr;
-    void* image = nullptr;
-    void* shmInfo = nullptr;
-    pixman_image_t* screen = nullptr;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<Engine::Desktop::SoftPresenter> presenter;
+    std::unique_ptr<Engine::Desktop::SoftCompositor> compositor;
     std::unordered_map<uint32_t, Texture> textures;
     uint32_t target = 0;
+    /// Where a target is drawn; SDL keeps the window's while a texture is drawn in.
+    struct View {
+        bool viewportSet = false;
+        SDL_Rect viewport{};
+        bool clipSet = false;
+        SDL_Rect clip{};
+    };
+    View& Current() { return target == 0 ? screenView : targetView; }
     View screenView;
     View targetView;
     uint32_t drawBlend = 0;
@@ -98,16 +75,4 @@ private:
     uint32_t over = 0;
     uint32_t add = 0;
     uint32_t mask = 0;
-    std::array<std::vector<uint32_t>, 2> scratch;
-    Bands bands;
-    /// With SOFT_PROFILE set, what each kind of drawing cost, printed at the end.
-    struct Cost {
-        double milliseconds = 0;
-        int count = 0;
-        double pixels = 0;
-    };
-    bool profile = false;
-    std::string lastKind;
-    double lastPixels = 0;
-    std::map<std::string, Cost> costs;
 };

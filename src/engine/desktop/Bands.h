@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+namespace Engine::Desktop {
+
 /// A few threads that each take a share of one piece of work, the caller taking the first.
 class Bands {
 public:
@@ -31,3 +33,5 @@ private:
     bool stopping = false;
     std::vector<std::thread> threads;
 };
+
+}  // namespace Engine::Desktop

@@ -1,9 +1,11 @@
-#include "TurnedQuad.h"
+#include "engine/desktop/TurnedQuad.h"
 
 #include <emmintrin.h>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+
+namespace Engine::Desktop {
 
 namespace {
 
@@ -123,3 +125,5 @@ void TurnedQuad::Draw(const Image& target, const Image& texture, const std::vect
         }
     }
 }
+
+}  // namespace Engine::Desktop

@@ -1,4 +1,8 @@
-#include "Bands.h"
+#include "engine/desktop/Bands.h"
+
+#include <algorithm>
+
+namespace Engine::Desktop {
 
 Bands::Bands(int count) : count(std::max(1, count)) {
     for (int band = 1; band < this->count; ++band) {
@@ -49,3 +53,5 @@ void Bands::Serve(int band) {
         }
     }
 }
+
+}  // namespace Engine::Desktop

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace Engine::Desktop {
+
 /// Lays a texture, filtered linearly, over a convex polygon of any slant on 0xAARRGGBB pixels, premultiplied, blended
 /// over or added, as OpenGL fills triangles: each pixel whose centre lies inside, sampled at its centre. Pixman has no
 /// fast path for a turned picture, which a fight draws a great deal of.
@@ -30,3 +32,5 @@ public:
     static void Draw(const Image& target, const Image& texture, const std::vector<Point>& corners, const Map& map,
                      const uint8_t tint[4], Blend blend, const int clip[4], int band = 0, int bands = 1);
 };
+
+}  // namespace Engine::Desktop
