@@ -22,8 +22,6 @@ constexpr double SharedFrom = 16 * 1024;
 constexpr double ShiftTolerance = 1e-3;
 /// How near a quad's fourth corner must keep to the map of its first three, in texels, for one map to draw it all.
 constexpr double MapTolerance = 1e-2;
-/// Pixman takes the texel before a sample point that falls exactly between two, where OpenGL takes the one after.
-constexpr double NearestNudge = 1.0 / 65536;
 constexpr double SmallestArea = 1e-9;
 
 class SoftSurface : public Surface {
@@ -425,13 +423,8 @@ void SoftCompositor::Composite(const Stroke& stroke, const pixman_f_transform* m
             sourceX += shift->first;
             sourceY += shift->second;
         } else {
-            pixman_f_transform nudged = *map;
-            if (!stroke.smooth) {
-                nudged.m[0][2] += NearestNudge;
-                nudged.m[1][2] += NearestNudge;
-            }
             pixman_transform fixed;
-            pixman_transform_from_pixman_f_transform(&fixed, &nudged);
+            pixman_transform_from_pixman_f_transform(&fixed, map);
             pixman_image_set_transform(source, &fixed);
         }
         pixman_image_set_filter(source, stroke.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
