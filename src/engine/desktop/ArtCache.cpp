@@ -1,5 +1,7 @@
 #include "engine/desktop/ArtCache.h"
 
+#include <algorithm>
+
 #include "engine/desktop/Pictures.h"
 #include "engine/desktop/Reclaimer.h"
 #include "engine/services/Log.h"
@@ -105,10 +107,18 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
     }
     const Choice choice = Choose(entry->second, request, WholePixels(request.extent));
     Raster& raster = *choice.raster;
-    if (raster.surface || raster.pending.valid()) {
+    if (raster.surface) {
         return choice;
     }
     const Vec2 extent = raster.extent;
+    const bool waited = !request.ahead && !choice.artwork->Nearest(extent);
+    if (raster.pending.valid()) {
+        // Painted ahead, and not yet done when it comes to show: waited for as a new picture is.
+        if (waited && std::ranges::find(awaited, &raster) == awaited.end()) {
+            awaited.push_back(&raster);
+        }
+        return choice;
+    }
     raster.centre = CentreOf(sprite, extent);
     const bool painted = hidden.empty() && TakeEarly(sprite->file, request, raster);
     if (!painted) {
@@ -121,7 +131,7 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
         });
     }
     painting.push_back(choice);
-    if (!request.ahead && !choice.artwork->Nearest(extent)) {
+    if (waited) {
         (painted ? awaitedWhole : awaited).push_back(&raster);
     }
     return choice;
