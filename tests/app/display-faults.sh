@@ -50,10 +50,11 @@ ends_within 8 "SIGTERM while its display did not answer"
 close_display
 
 # Without the drivers, the display refuses the request that makes OpenGL's context, while the window is being made.
+# Drawn on the CPU, the game needs no OpenGL: it is asked for.
 open_display 1280x720 bare
-export LIBGL_DRIVERS_PATH=$work/no-drivers
+export LIBGL_DRIVERS_PATH=$work/no-drivers TESSK_DRAWING=opengl
 start_game --data-dir "$folder"
-unset LIBGL_DRIVERS_PATH
+unset LIBGL_DRIVERS_PATH TESSK_DRAWING
 sleep 0.5
 kill -0 "$running" 2>/dev/null || fail "the box did not stay"
 grep -q 'OpenGL is not available' "$log" || fail "the game did not say why it cannot open its window"

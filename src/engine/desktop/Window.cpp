@@ -6,12 +6,15 @@
 #include <future>
 
 #include "engine/desktop/AlertBox.h"
+#include "engine/desktop/DrawingWay.h"
 #include "engine/desktop/Events.h"
 #include "engine/desktop/FullScreen.h"
 #include "engine/desktop/GlCompositor.h"
 #include "engine/desktop/Pictures.h"
 #include "engine/desktop/Presenter.h"
 #include "engine/desktop/Renderer.h"
+#include "engine/desktop/SoftCompositor.h"
+#include "engine/desktop/SoftPresenter.h"
 #include "engine/desktop/Viewport.h"
 #include "engine/desktop/WindowPlace.h"
 #include "engine/services/Log.h"
@@ -93,13 +96,15 @@ ArtCache::Early PaintFirstPicture(const Window::Options& options, const SDL_Rect
             })};
 }
 
-SDL_Window* CreateWindow(const Window::Options& options, const SDL_Rect& place) {
+/// Drawn on the CPU, the window needs no OpenGL, which is then never loaded.
+SDL_Window* CreateWindow(const Window::Options& options, const SDL_Rect& place, DrawingWay way) {
     // A window that starts in full screen is shown once it is.
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    const Uint32 flags = (way == DrawingWay::OpenGl ? SDL_WINDOW_OPENGL : 0) | SDL_WINDOW_RESIZABLE |
+                         SDL_WINDOW_ALLOW_HIGHDPI |
                          ((options.fullscreen || PlacedWhenShown(options)) ? SDL_WINDOW_HIDDEN : 0);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window) {
-        Fail("OpenGL is not available");
+        Fail(way == DrawingWay::OpenGl ? "OpenGL is not available" : "the window cannot be opened");
     }
     return window;
 }
@@ -111,13 +116,13 @@ void SetIcon(SDL_Window* window, const std::string& file) {
     SDL_SetWindowIcon(window, surface.get());
 }
 
-/// What draws the frames, and what shows them.
+/// What draws the frames, and what shows them. The compositor goes first, as it may draw in the sink's pixels.
 struct Drawing {
-    std::unique_ptr<Compositor> compositor;
     std::unique_ptr<PixelSink> sink;
+    std::unique_ptr<Compositor> compositor;
 };
 
-Drawing MakeDrawing(SDL_Window* window, bool offscreen) {
+Drawing MakeGlDrawing(SDL_Window* window, bool offscreen) {
     auto compositor = std::make_unique<GlCompositor>(window, !offscreen);
     SDL_Renderer* output = compositor->Output();
     std::unique_ptr<PixelSink> sink;
@@ -126,7 +131,22 @@ Drawing MakeDrawing(SDL_Window* window, bool offscreen) {
     } else {
         sink = std::make_unique<Presenter>(window, output);
     }
-    return {std::move(compositor), std::move(sink)};
+    return {std::move(sink), std::move(compositor)};
+}
+
+/// Where the display's pixels are laid out otherwise than the CPU draws them, the frames are drawn by OpenGL after all:
+/// SDL then makes the window anew for it.
+Drawing MakeDrawing(SDL_Window* window, bool offscreen, DrawingWay way) {
+    if (way == DrawingWay::Soft) {
+        try {
+            auto presenter = std::make_unique<SoftPresenter>(window);
+            auto compositor = std::make_unique<SoftCompositor>(*presenter);
+            return {std::move(presenter), std::move(compositor)};
+        } catch (const std::runtime_error& error) {
+            Log::Info("frames are drawn by OpenGL: {}", error.what());
+        }
+    }
+    return MakeGlDrawing(window, offscreen);
 }
 
 }  // namespace
@@ -134,10 +154,11 @@ Drawing MakeDrawing(SDL_Window* window, bool offscreen) {
 struct Window::Parts {
     explicit Parts(const Options& options)
         : video(options.offscreen),
+          way(ChooseDrawing(SDL_GetCurrentVideoDriver())),
           place(PlaceOf(options)),
           firstPicture(PaintFirstPicture(options, place)),
-          window(CreateWindow(options, place)),
-          drawing(MakeDrawing(window.get(), options.offscreen)),
+          window(CreateWindow(options, place, way)),
+          drawing(MakeDrawing(window.get(), options.offscreen, way)),
           renderer(*drawing.compositor),
           fullScreen(window.get()),
           events(window.get(), fullScreen) {
@@ -150,6 +171,7 @@ struct Window::Parts {
     Vec2 Pixels() const { return drawing.compositor->Pixels(); }
 
     Video video;
+    DrawingWay way;
     SDL_Rect place;
     /// Painted while SDL opens the window.
     ArtCache::Early firstPicture;

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/desktop/DesktopTest.h"
 #include "engine/services/Folders.h"
@@ -55,4 +56,48 @@ TEST_F(WindowTest, TheBufferIsCheckedOnlyWhenItsSizeMayHaveChanged) {
     // Once after the whole frames that the window's first events bring, and perhaps once more should a late event
     // bring another.
     EXPECT_LE(window.BufferChecks(), 2);
+}
+
+namespace {
+
+/// Whether this process has mapped a library of OpenGL or of its drivers.
+bool OpenGlIsLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        for (const char* library : {"/libGL", "/libEGL", "/libGLX", "_dri.so", "/libgallium"}) {
+            if (line.find(library) != std::string::npos) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// Where there is no GPU, OpenGL would draw on the CPU itself, at a cost in time and memory that drawing there directly
+// spares: it is then never loaded.
+TEST_F(WindowTest, AWindowDrawnOnTheCpuNeverLoadsOpenGl) {
+    if (OpenGlIsLoaded()) {
+        GTEST_SKIP() << "OpenGL was loaded before the test";
+    }
+    // The red pixels drawn, and whether OpenGL was loaded while the window lived.
+    const auto draw = [this](const char* way) {
+        setenv("TESSK_DRAWING", way, true);
+        Desktop::Window window({.size = {480, 270}, .offscreen = true});
+        unsetenv("TESSK_DRAWING");
+        const auto square = Make(R"(<Image solid="true" size="100 100" color="#FF0000"/>)");
+        const Desktop::Bitmap shot = window.Capture(Canvas::DrawScene());
+        World::Reset();
+        const auto red =
+            std::ranges::count_if(shot.pixels, [](uint32_t pixel) { return (pixel & 0xFFFFFF) == 0xFF0000; });
+        return std::pair(red, OpenGlIsLoaded());
+    };
+    const auto [soft, softLoaded] = draw("soft");
+    EXPECT_FALSE(softLoaded);
+    // The same frame, and the check sees OpenGL where it is loaded.
+    const auto [gl, glLoaded] = draw("opengl");
+    EXPECT_GT(soft, 0);
+    EXPECT_EQ(soft, gl);
+    EXPECT_TRUE(glLoaded);
 }
