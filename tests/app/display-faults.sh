@@ -2,7 +2,8 @@
 # A display that misbehaves under the running game: another program destroys the game's window, so that the display
 # refuses the game's next requests; and the display stops answering, and the game is asked to end. Each time the game
 # must end within seconds, with a status of failure, and leave its data folder free and its preferences whole. And a
-# display that refuses to set up OpenGL for the window: the game must say so in its box.
+# display that refuses to set up OpenGL for the window: drawing by OpenGL, the game must say so in its box; drawing on
+# the CPU, it needs none and plays.
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/own-display.sh"
@@ -51,13 +52,19 @@ close_display
 
 # Without the drivers, the display refuses the request that makes OpenGL's context, while the window is being made.
 open_display 1280x720 bare
-export LIBGL_DRIVERS_PATH=$work/no-drivers
+export LIBGL_DRIVERS_PATH=$work/no-drivers TESSK_DRAWING=opengl
 start_game --data-dir "$folder"
-unset LIBGL_DRIVERS_PATH
+unset LIBGL_DRIVERS_PATH TESSK_DRAWING
 sleep 0.5
 kill -0 "$running" 2>/dev/null || fail "the box did not stay"
 grep -q 'OpenGL is not available' "$log" || fail "the game did not say why it cannot open its window"
 ! grep -q 'X Error' "$log" || fail "the game ended in the display library's own handler"
 kill -TERM "$running"
 wait_end 5 "its box was asked to close"
+close_display
+
+export LIBGL_DRIVERS_PATH=$work/no-drivers TESSK_DRAWING=soft
+start
+unset LIBGL_DRIVERS_PATH TESSK_DRAWING
+end_game
 close_display

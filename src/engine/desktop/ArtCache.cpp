@@ -105,7 +105,15 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
     }
     const Choice choice = Choose(entry->second, request, WholePixels(request.extent));
     Raster& raster = *choice.raster;
-    if (raster.surface || raster.pending.valid()) {
+    const bool waited = !request.ahead && !choice.artwork->Nearest(raster.extent);
+    if (raster.surface) {
+        return choice;
+    }
+    if (raster.pending.valid()) {
+        // Asked for ahead of the frame that shows it, which is this one.
+        if (waited) {
+            awaited.push_back(&raster);
+        }
         return choice;
     }
     const Vec2 extent = raster.extent;
@@ -121,7 +129,7 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
         });
     }
     painting.push_back(choice);
-    if (!request.ahead && !choice.artwork->Nearest(extent)) {
+    if (waited) {
         (painted ? awaitedWhole : awaited).push_back(&raster);
     }
     return choice;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 
 #include "engine/desktop/AlertBox.h"
@@ -12,6 +13,8 @@
 #include "engine/desktop/Pictures.h"
 #include "engine/desktop/Presenter.h"
 #include "engine/desktop/Renderer.h"
+#include "engine/desktop/SoftCompositor.h"
+#include "engine/desktop/SoftPresenter.h"
 #include "engine/desktop/Viewport.h"
 #include "engine/desktop/WindowPlace.h"
 #include "engine/services/Log.h"
@@ -29,6 +32,8 @@ namespace {
 constexpr int SmallestWidth = 480;
 constexpr int SmallestHeight = 270;
 constexpr Vec2 IconSize{128, 128};
+/// Where a GPU's render nodes are, one for each GPU.
+constexpr const char* RenderNodes = "/dev/dri";
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
@@ -93,13 +98,29 @@ ArtCache::Early PaintFirstPicture(const Window::Options& options, const SDL_Rect
             })};
 }
 
-SDL_Window* CreateWindow(const Window::Options& options, const SDL_Rect& place) {
+/// Whether the machine has a GPU that OpenGL can draw with: without one, OpenGL runs on the CPU, at several times the
+/// cost of the game's own compositing there. TESSK_DRAWING, "opengl" or "soft", chooses either way.
+bool DrawsOnTheCpu() {
+    const std::string_view asked = std::getenv("TESSK_DRAWING") ? std::getenv("TESSK_DRAWING") : "";
+    if (asked == "soft" || asked == "opengl") {
+        return asked == "soft";
+    }
+    std::error_code unreadable;
+    for (const auto& node : std::filesystem::directory_iterator(RenderNodes, unreadable)) {
+        if (node.path().filename().string().starts_with("renderD")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+SDL_Window* CreateWindow(const Window::Options& options, const SDL_Rect& place, bool soft) {
     // A window that starts in full screen is shown once it is.
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    const Uint32 flags = (soft ? 0 : SDL_WINDOW_OPENGL) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          ((options.fullscreen || PlacedWhenShown(options)) ? SDL_WINDOW_HIDDEN : 0);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window) {
-        Fail("OpenGL is not available");
+        Fail(soft ? "the window cannot be made" : "OpenGL is not available");
     }
     return window;
 }
@@ -117,7 +138,17 @@ struct Drawing {
     std::unique_ptr<PixelSink> sink;
 };
 
-Drawing MakeDrawing(SDL_Window* window, bool offscreen) {
+Drawing MakeDrawing(SDL_Window* window, bool offscreen, bool soft) {
+    if (soft) {
+        try {
+            auto presenter = std::make_unique<SoftPresenter>(window, !offscreen);
+            auto compositor = std::make_unique<SoftCompositor>(*presenter);
+            return {std::move(compositor), std::move(presenter)};
+        } catch (const std::runtime_error& error) {
+            // SDL makes the window again for OpenGL.
+            Log::Debug("Frames are drawn by OpenGL: {}", error.what());
+        }
+    }
     auto compositor = std::make_unique<GlCompositor>(window, !offscreen);
     SDL_Renderer* output = compositor->Output();
     std::unique_ptr<PixelSink> sink;
@@ -136,8 +167,9 @@ struct Window::Parts {
         : video(options.offscreen),
           place(PlaceOf(options)),
           firstPicture(PaintFirstPicture(options, place)),
-          window(CreateWindow(options, place)),
-          drawing(MakeDrawing(window.get(), options.offscreen)),
+          soft(DrawsOnTheCpu()),
+          window(CreateWindow(options, place, soft)),
+          drawing(MakeDrawing(window.get(), options.offscreen, soft)),
           renderer(*drawing.compositor),
           fullScreen(window.get()),
           events(window.get(), fullScreen) {
@@ -153,6 +185,7 @@ struct Window::Parts {
     SDL_Rect place;
     /// Painted while SDL opens the window.
     ArtCache::Early firstPicture;
+    bool soft;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Drawing drawing;
     Renderer renderer;
