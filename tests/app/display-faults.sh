@@ -2,7 +2,8 @@
 # A display that misbehaves under the running game: another program destroys the game's window, so that the display
 # refuses the game's next requests; and the display stops answering, and the game is asked to end. Each time the game
 # must end within seconds, with a status of failure, and leave its data folder free and its preferences whole. And a
-# display that refuses to set up OpenGL for the window: the game must say so in its box.
+# display that refuses to set up OpenGL for the window: drawing by OpenGL, the game must say so in its box; drawing on
+# the CPU, it needs none and plays.
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/own-display.sh"
@@ -61,4 +62,10 @@ grep -q 'OpenGL is not available' "$log" || fail "the game did not say why it ca
 ! grep -q 'X Error' "$log" || fail "the game ended in the display library's own handler"
 kill -TERM "$running"
 wait_end 5 "its box was asked to close"
+close_display
+
+export LIBGL_DRIVERS_PATH=$work/no-drivers TESSK_DRAWING=soft
+start
+unset LIBGL_DRIVERS_PATH TESSK_DRAWING
+end_game
 close_display

@@ -1,7 +1,5 @@
 #include "engine/desktop/ArtCache.h"
 
-#include <algorithm>
-
 #include "engine/desktop/Pictures.h"
 #include "engine/desktop/Reclaimer.h"
 #include "engine/services/Log.h"
@@ -107,18 +105,18 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
     }
     const Choice choice = Choose(entry->second, request, WholePixels(request.extent));
     Raster& raster = *choice.raster;
+    const bool waited = !request.ahead && !choice.artwork->Nearest(raster.extent);
     if (raster.surface) {
         return choice;
     }
-    const Vec2 extent = raster.extent;
-    const bool waited = !request.ahead && !choice.artwork->Nearest(extent);
     if (raster.pending.valid()) {
-        // Painted ahead, and not yet done when it comes to show: waited for as a new picture is.
-        if (waited && std::ranges::find(awaited, &raster) == awaited.end()) {
+        // Asked for ahead of the frame that shows it, which is this one.
+        if (waited) {
             awaited.push_back(&raster);
         }
         return choice;
     }
+    const Vec2 extent = raster.extent;
     raster.centre = CentreOf(sprite, extent);
     const bool painted = hidden.empty() && TakeEarly(sprite->file, request, raster);
     if (!painted) {

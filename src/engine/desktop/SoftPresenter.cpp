@@ -167,11 +167,14 @@ struct SoftPresenter::Pixels {
     }
 };
 
-SoftPresenter::SoftPresenter(SDL_Window* window) : window(window) {
+SoftPresenter::SoftPresenter(SDL_Window* window, bool shown) : window(window) {
+    if (!shown) {
+        return;
+    }
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-        return;
+        throw std::runtime_error("the window is not on an X display");
     }
     display = std::make_unique<Connection>();
     display->x11 = info.info.x11.display;

@@ -15,8 +15,9 @@ namespace Engine::Desktop {
 /// shares no memory); elsewhere, as for a window that needs no display, they are only kept, to be read back.
 class SoftPresenter : public PixelSink {
 public:
-    /// Throws where the window's pixels on its display are not laid out as 0xAARRGGBB.
-    explicit SoftPresenter(SDL_Window* window);
+    /// `shown`: the window is on a display, which must show its pixels. Throws where it is not on an X display, or its
+    /// pixels there are not laid out as 0xAARRGGBB.
+    explicit SoftPresenter(SDL_Window* window, bool shown = true);
     ~SoftPresenter() override;
     SoftPresenter(const SoftPresenter&) = delete;
     SoftPresenter& operator=(const SoftPresenter&) = delete;

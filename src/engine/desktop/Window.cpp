@@ -104,7 +104,7 @@ SDL_Window* CreateWindow(const Window::Options& options, const SDL_Rect& place, 
                          ((options.fullscreen || PlacedWhenShown(options)) ? SDL_WINDOW_HIDDEN : 0);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window) {
-        Fail(way == DrawingWay::OpenGl ? "OpenGL is not available" : "the window cannot be opened");
+        Fail(way == DrawingWay::OpenGl ? "OpenGL is not available" : "the window cannot be made");
     }
     return window;
 }
@@ -134,12 +134,12 @@ Drawing MakeGlDrawing(SDL_Window* window, bool offscreen) {
     return {std::move(sink), std::move(compositor)};
 }
 
-/// Where the display's pixels are laid out otherwise than the CPU draws them, the frames are drawn by OpenGL after all:
-/// SDL then makes the window anew for it.
+/// Where the window is on a display other than X's, or the display's pixels are laid out otherwise than the CPU draws
+/// them, the frames are drawn by OpenGL after all: SDL then makes the window anew for it.
 Drawing MakeDrawing(SDL_Window* window, bool offscreen, DrawingWay way) {
     if (way == DrawingWay::Soft) {
         try {
-            auto presenter = std::make_unique<SoftPresenter>(window);
+            auto presenter = std::make_unique<SoftPresenter>(window, !offscreen);
             auto compositor = std::make_unique<SoftCompositor>(*presenter);
             return {std::move(presenter), std::move(compositor)};
         } catch (const std::runtime_error& error) {

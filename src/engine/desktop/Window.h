@@ -28,7 +28,7 @@ public:
         std::string firstPicture;
     };
 
-    /// Throws, with one line for the player, when there is no display or no OpenGL.
+    /// Throws, with one line for the player, when there is no display, or no OpenGL where it draws the frames.
     explicit Window(const Options& options);
     /// Shows a box on the display, if there is one, until the player closes it: `sentence` in the game's language, then
     /// the `detail`, then a button.
