@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "engine/desktop/DesktopTest.h"
 #include "engine/services/Folders.h"
@@ -82,10 +83,16 @@ TEST_F(WindowTest, AWindowDrawnOnTheCpuNeverLoadsOpenGl) {
         GTEST_SKIP() << "OpenGL was loaded before the test";
     }
     // The red pixels drawn, and whether OpenGL was loaded while the window lived.
-    const auto draw = [this](const char* way) {
+    const char* given = std::getenv("TESSK_DRAWING");
+    const std::optional<std::string> asked = given ? std::optional<std::string>(given) : std::nullopt;
+    const auto draw = [this, &asked](const char* way) {
         setenv("TESSK_DRAWING", way, true);
         Desktop::Window window({.size = {480, 270}, .offscreen = true});
-        unsetenv("TESSK_DRAWING");
+        if (asked) {
+            setenv("TESSK_DRAWING", asked->c_str(), true);
+        } else {
+            unsetenv("TESSK_DRAWING");
+        }
         const auto square = Make(R"(<Image solid="true" size="100 100" color="#FF0000"/>)");
         const Desktop::Bitmap shot = window.Capture(Canvas::DrawScene());
         World::Reset();
