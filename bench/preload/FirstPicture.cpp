@@ -1,7 +1,8 @@
 // Loaded into a program with LD_PRELOAD, this notes how long after BENCH_T0_NS (CLOCK_MONOTONIC, in nanoseconds, taken
 // just before the program was started) it first presented a frame, and first presented one that is not a single flat
-// colour, judged by a few rows across it. A frame counts as presented when the renderer presents it, or when a part of
-// it is copied to the screen through glXCopySubBufferMESA. The two figures, in milliseconds, go to the file
+// colour, judged by a few rows across it. A frame counts as presented when the renderer presents it, when a part of
+// it is copied to the screen through glXCopySubBufferMESA, or, drawn on the CPU, when pixels are put in the window
+// with XShmPutImage or XPutImage. The two figures, in milliseconds, go to the file
 // BENCH_FIRST_PICTURE; with BENCH_EXIT_AFTER_PICTURE set the program then ends at once.
 
 #include <SDL.h>
@@ -14,6 +15,9 @@
 #include <cstring>
 #include <ctime>
 #include <vector>
+
+// Last: it defines macros that clash with the names above.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -77,18 +81,46 @@ void Report(double firstPicture) {
     }
 }
 
-/// After a frame, or a part of one, has reached the screen.
-void Presented(SDL_Renderer* renderer) {
-    if (done || !renderer) {
+/// Whether the rows of the image that a few rows across the window fall on hold more than one colour.
+bool HoldsAPicture(const XImage* image) {
+    constexpr int Rows = 16;
+    constexpr int BytesAPixel = 4;
+    if (!image || !image->data || image->bits_per_pixel != BytesAPixel * 8) {
+        return false;
+    }
+    const auto* first = reinterpret_cast<const uint32_t*>(image->data);
+    for (int i = 0; i < Rows; ++i) {
+        const int y = (2 * i + 1) * image->height / (2 * Rows);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line);
+        for (int x = 0; x < image->width; ++x) {
+            if ((row[x] & 0xFFFFFF) != (*first & 0xFFFFFF)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// After a frame, or a part of one, has reached the screen: `picture` tells whether it shows a picture.
+template <class Picture>
+void Noted(Picture picture) {
+    if (done) {
         return;
     }
     const double now = MillisecondsSinceStart();
     if (firstPresent < 0) {
         firstPresent = now;
     }
-    if (ShowsAPicture(renderer)) {
+    if (picture()) {
         done = true;
         Report(now);
+    }
+}
+
+void Presented(SDL_Renderer* renderer) {
+    if (renderer) {
+        Noted([renderer] { return ShowsAPicture(renderer); });
     }
 }
 
@@ -119,4 +151,24 @@ extern "C" void* SDL_GL_GetProcAddress(const char* name) {
         return reinterpret_cast<void*>(&CopyPartAndNote);
     }
     return address;
+}
+
+extern "C" int XShmPutImage(Display* display, Drawable drawable, GC gc, XImage* image, int fromX, int fromY, int x,
+                            int y, unsigned width, unsigned height, Bool completion) {
+    using Put = int (*)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned, Bool);
+    static const auto put = reinterpret_cast<Put>(dlsym(RTLD_NEXT, "XShmPutImage"));
+    const int status = put(display, drawable, gc, image, fromX, fromY, x, y, width, height, completion);
+    XSync(display, False);
+    Noted([image] { return HoldsAPicture(image); });
+    return status;
+}
+
+extern "C" int XPutImage(Display* display, Drawable drawable, GC gc, XImage* image, int fromX, int fromY, int x, int y,
+                         unsigned width, unsigned height) {
+    using Put = int (*)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned);
+    static const auto put = reinterpret_cast<Put>(dlsym(RTLD_NEXT, "XPutImage"));
+    const int status = put(display, drawable, gc, image, fromX, fromY, x, y, width, height);
+    XSync(display, False);
+    Noted([image] { return HoldsAPicture(image); });
+    return status;
 }
