@@ -54,7 +54,8 @@ std::string Compress(std::string_view input) {
     return output;
 }
 
-std::string Decompress(std::string input) {
+/// Hands each piece over as it is unpacked; false from `take` ends the unpacking early.
+void Decompress(std::string input, const Pieces& take) {
     bz_stream stream{};
     if (BZ2_bzDecompressInit(&stream, 0, 0) != BZ_OK) {
         throw std::runtime_error("the content cannot be decompressed");
@@ -63,22 +64,23 @@ std::string Decompress(std::string input) {
     stream.next_in = input.data();
     stream.avail_in = static_cast<unsigned>(input.size());
 
-    std::string output;
-    std::array<char, 65536> chunk;
+    size_t unpacked = 0;
+    std::array<char, PieceSize> piece;
     while (true) {
-        stream.next_out = chunk.data();
-        stream.avail_out = chunk.size();
+        stream.next_out = piece.data();
+        stream.avail_out = piece.size();
         const int status = BZ2_bzDecompress(&stream);
-        output.append(chunk.data(), chunk.size() - stream.avail_out);
-        if (output.size() > MaxStreamSize) {
+        const size_t size = piece.size() - stream.avail_out;
+        unpacked += size;
+        if (unpacked > MaxStreamSize) {
             throw std::runtime_error("the content unpacks to more than the limit");
         }
-        if (status == BZ_STREAM_END) {
-            return output;
-        }
-        const bool starved = stream.avail_in == 0 && stream.avail_out != 0;
-        if (status != BZ_OK || starved) {
+        const bool starved = status == BZ_OK && stream.avail_in == 0 && stream.avail_out != 0;
+        if ((status != BZ_OK && status != BZ_STREAM_END) || starved) {
             throw std::runtime_error("the content's compressed data is damaged or cut short");
+        }
+        if (!take(std::string_view(piece.data(), size)) || status == BZ_STREAM_END) {
+            return;
         }
     }
 }
@@ -90,7 +92,16 @@ std::string Pack(std::string_view recordStream) {
 }
 
 std::string Unpack(std::string_view fileBytes) {
-    return Decompress(Des(fileBytes, Direction::Decipher));
+    std::string stream;
+    Unpack(fileBytes, [&stream](std::string_view piece) {
+        stream += piece;
+        return true;
+    });
+    return stream;
+}
+
+void Unpack(std::string_view fileBytes, const Pieces& take) {
+    Decompress(Des(fileBytes, Direction::Decipher), take);
 }
 
 }  // namespace ContentFile
