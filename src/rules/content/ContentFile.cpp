@@ -1,9 +1,14 @@
 #include "rules/content/ContentFile.h"
 
+// Single DES is there only in the library's older interface: its EVP form needs the legacy provider.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <bzlib.h>
+#include <openssl/des.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -14,13 +19,15 @@ constexpr std::string_view Key = TESSK_CONTENT_KEY;
 constexpr size_t BlockSize = 8;
 static_assert(Key.size() == BlockSize, "TESSK_CONTENT_KEY must be 8 characters");
 
-enum class Direction { Decipher = 0, Encipher = 1 };
-
 const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-std::string Des(std::string_view input, Direction direction) {
+[[noreturn]] void Undecipherable() {
+    throw std::runtime_error("the content is damaged, or enciphered with another key");
+}
+
+std::string Encipher(std::string_view input) {
     // Triple DES with one key three times is single DES, and needs no legacy provider.
     const std::string tripleKey = std::string(Key).append(Key).append(Key);
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
@@ -29,14 +36,36 @@ std::string Des(std::string_view input, Direction direction) {
     auto* const out = reinterpret_cast<unsigned char*>(output.data());
     int body = 0;
     int tail = 0;
-    if (!cipher ||
-        !EVP_CipherInit_ex(cipher.get(), EVP_des_ede3_cbc(), nullptr, Bytes(tripleKey), Bytes(Key),
-                           static_cast<int>(direction)) ||
-        !EVP_CipherUpdate(cipher.get(), out, &body, Bytes(input), static_cast<int>(input.size())) ||
-        !EVP_CipherFinal_ex(cipher.get(), out + body, &tail)) {
-        throw std::runtime_error("the content is damaged, or enciphered with another key");
+    if (!cipher || !EVP_EncryptInit_ex(cipher.get(), EVP_des_ede3_cbc(), nullptr, Bytes(tripleKey), Bytes(Key)) ||
+        !EVP_EncryptUpdate(cipher.get(), out, &body, Bytes(input), static_cast<int>(input.size())) ||
+        !EVP_EncryptFinal_ex(cipher.get(), out + body, &tail)) {
+        Undecipherable();
     }
     output.resize(body + tail);
+    return output;
+}
+
+/// Single DES, a third of the work that triple DES does for the same result: the file is deciphered as the game
+/// starts. Its padding is that of `Encipher`: 1 to 8 bytes, each holding their number.
+std::string Decipher(std::string_view input) {
+    if (input.empty() || input.size() % BlockSize != 0) {
+        Undecipherable();
+    }
+    DES_cblock key;
+    std::memcpy(key, Key.data(), BlockSize);
+    DES_key_schedule schedule;
+    DES_set_key_unchecked(&key, &schedule);
+    DES_cblock chain;
+    std::memcpy(chain, Key.data(), BlockSize);
+    std::string output(input.size(), '\0');
+    DES_ncbc_encrypt(Bytes(input), reinterpret_cast<unsigned char*>(output.data()), static_cast<long>(input.size()),
+                     &schedule, &chain, DES_DECRYPT);
+    const auto padding = static_cast<unsigned char>(output.back());
+    const auto padded = [padding](char byte) { return static_cast<unsigned char>(byte) == padding; };
+    if (padding == 0 || padding > BlockSize || !std::all_of(output.end() - padding, output.end(), padded)) {
+        Undecipherable();
+    }
+    output.resize(output.size() - padding);
     return output;
 }
 
@@ -88,7 +117,7 @@ void Decompress(std::string input, const Pieces& take) {
 }  // namespace
 
 std::string Pack(std::string_view recordStream) {
-    return Des(Compress(recordStream), Direction::Encipher);
+    return Encipher(Compress(recordStream));
 }
 
 std::string Unpack(std::string_view fileBytes) {
@@ -101,7 +130,7 @@ std::string Unpack(std::string_view fileBytes) {
 }
 
 void Unpack(std::string_view fileBytes, const Pieces& take) {
-    Decompress(Des(fileBytes, Direction::Decipher), take);
+    Decompress(Decipher(fileBytes), take);
 }
 
 }  // namespace ContentFile
