@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "framework/core/BsonReader.h"
 #include "framework/core/Error.h"
 #include "framework/core/LittleEndian.h"
 
@@ -198,17 +199,12 @@ BsonType AppendBsonPayload(std::string& bson, const Value& value) {
     }
 }
 
-Value Parse(std::string_view bytes, Json::input_format_t format) {
-    const bool isJson = format == Json::input_format_t::json;
-    ValueBuilder builder(isJson ? "JSON" : "BSON");
-    Json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder, format, /*strict=*/isJson);
-    return std::move(builder.root);
-}
-
 }  // namespace
 
 Value ParseJson(std::string_view text) {
-    return Parse(text, Json::input_format_t::json);
+    ValueBuilder builder("JSON");
+    Json::sax_parse(text.data(), text.data() + text.size(), &builder, Json::input_format_t::json, /*strict=*/true);
+    return std::move(builder.root);
 }
 
 std::string WriteJson(const Value& value) {
@@ -218,7 +214,7 @@ std::string WriteJson(const Value& value) {
 }
 
 Value ParseBson(std::string_view bytes) {
-    return Parse(bytes, Json::input_format_t::bson);
+    return BsonReader::Read(bytes);
 }
 
 std::string WriteBson(const Value& object) {
