@@ -11,18 +11,6 @@ namespace {
 
 constexpr int End = -1;
 
-enum BsonType : char {
-    Double = 0x01,
-    String = 0x02,
-    Document = 0x03,
-    Array = 0x04,
-    Binary = 0x05,
-    Bool = 0x08,
-    Null = 0x0A,
-    Int32 = 0x10,
-    Int64 = 0x12,
-};
-
 }  // namespace
 
 Value BsonReader::Read(std::string_view bytes) {
@@ -48,18 +36,18 @@ bool BsonReader::ReadDocument(Value& document, size_t depth) {
         if (document.Is(Value::Kind::Object)) {
             name = key;
         }
-        if (!ReadElement(document, static_cast<char>(type), depth)) {
+        if (!ReadElement(document, static_cast<BsonType>(type), depth)) {
             return false;
         }
     }
 }
 
-bool BsonReader::ReadElement(Value& container, char type, size_t depth) {
+bool BsonReader::ReadElement(Value& container, BsonType type, size_t depth) {
     switch (type) {
-        case Double:
+        case BsonType::Double:
             Add(container, Value::Double(std::bit_cast<double>(TakeNumber<uint64_t>())));
             return true;
-        case String: {
+        case BsonType::String: {
             const auto length = TakeNumber<int32_t>();
             if (length < 1) {
                 Malformed(read);
@@ -71,16 +59,16 @@ bool BsonReader::ReadElement(Value& container, char type, size_t depth) {
             Add(container, Value::String(std::move(text)));
             return true;
         }
-        case Document:
-        case Array: {
+        case BsonType::Document:
+        case BsonType::Array: {
             TakeNumber<int32_t>();
             if (depth == MaxNestingDepth) {
                 throw Error("the BSON is nested deeper than {}", MaxNestingDepth);
             }
-            Value& inner = Add(container, type == Array ? Value::Array() : Value::Object());
+            Value& inner = Add(container, type == BsonType::Array ? Value::Array() : Value::Object());
             return ReadDocument(inner, depth + 1);
         }
-        case Binary: {
+        case BsonType::Binary: {
             const auto length = TakeNumber<int32_t>();
             if (length < 0) {
                 Malformed(read);
@@ -90,16 +78,16 @@ bool BsonReader::ReadElement(Value& container, char type, size_t depth) {
             Add(container, Value());
             return true;
         }
-        case Bool:
+        case BsonType::Bool:
             Add(container, Value::Bool(Next() != 0));
             return true;
-        case Null:
+        case BsonType::Null:
             Add(container, Value());
             return true;
-        case Int32:
+        case BsonType::Int32:
             Add(container, Value::Int64(TakeNumber<int32_t>()));
             return true;
-        case Int64:
+        case BsonType::Int64:
             Add(container, Value::Int64(TakeNumber<int64_t>()));
             return true;
         default:

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/BsonType.h"
 #include "framework/core/Value.h"
 
 namespace Zarn {
@@ -21,7 +22,7 @@ private:
 
     /// False once reading has ended early.
     bool ReadDocument(Value& document, size_t depth);
-    bool ReadElement(Value& container, char type, size_t depth);
+    bool ReadElement(Value& container, BsonType type, size_t depth);
     void Count();
     Value& Add(Value& container, Value value);
 

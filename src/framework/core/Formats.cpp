@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/BsonReader.h"
+#include "framework/core/BsonType.h"
 #include "framework/core/Error.h"
 #include "framework/core/LittleEndian.h"
 
@@ -144,17 +145,6 @@ void AppendJson(std::string& json, const Value& value) {
             json += value.AsString();
     }
 }
-
-enum class BsonType : char {
-    Double = 0x01,
-    String = 0x02,
-    Document = 0x03,
-    Array = 0x04,
-    Bool = 0x08,
-    Null = 0x0A,
-    Int32 = 0x10,
-    Int64 = 0x12,
-};
 
 BsonType AppendBsonPayload(std::string& bson, const Value& value);
 
