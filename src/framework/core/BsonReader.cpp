@@ -5,6 +5,7 @@
 
 #include "framework/core/Error.h"
 #include "framework/core/Formats.h"
+#include "framework/core/LittleEndian.h"
 
 namespace Zarn {
 namespace {
@@ -135,12 +136,8 @@ std::string_view BsonReader::TakeName() {
 
 template <class Number>
 Number BsonReader::TakeNumber() {
-    const std::string_view taken = Take(sizeof(Number));
-    std::make_unsigned_t<Number> number = 0;
-    for (size_t i = sizeof(Number); i-- > 0;) {
-        number = number << 8 | static_cast<unsigned char>(taken[i]);
-    }
-    return static_cast<Number>(number);
+    std::string_view taken = Take(sizeof(Number));
+    return TakeLittleEndian<Number>(taken);
 }
 
 void BsonReader::Malformed(size_t position) const {
