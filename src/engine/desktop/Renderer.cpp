@@ -17,6 +17,8 @@ constexpr float SmallestSide = 0.05f;
 constexpr float AlignmentReach = 2;
 /// Painting one more part of a layer costs about as much as this many pixels.
 constexpr float LayerPartCost = 48 * 48;
+/// A picture under a panel shows round its edges in at most this many rectangles.
+constexpr size_t MostVisibleParts = 4;
 /// OpenGL may notice a window's new size some frames late.
 constexpr int WholeFramesAfterLoss = 3;
 
@@ -43,27 +45,28 @@ Rect Grown(const Rect& rect, float margin) {
     return {rect.min - Vec2{margin, margin}, rect.max + Vec2{margin, margin}};
 }
 
-/// What a cover leaves of an area, as far as that is one rectangle; else all of it.
-Rect Uncovered(const Rect& area, const Rect& cover) {
-    const Rect hidden = area.Intersection(cover);
-    if (hidden.Empty()) {
-        return area;
+/// Takes what a cover hides out of the parts of an area: a part that it overlaps leaves a band above and below it and
+/// one on either side. A part stays whole where cutting it would leave more parts than are worth keeping apart.
+void Uncover(std::vector<Rect>& parts, const Rect& cover) {
+    for (size_t index = 0; index < parts.size();) {
+        const Rect part = parts[index];
+        const Rect hidden = part.Intersection(cover);
+        const std::array bands{Rect{part.min, {part.max.x, hidden.min.y}}, Rect{{part.min.x, hidden.max.y}, part.max},
+                               Rect{{part.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                               Rect{{hidden.max.x, hidden.min.y}, {part.max.x, hidden.max.y}}};
+        const auto left =
+            static_cast<size_t>(std::ranges::count_if(bands, [](const Rect& band) { return !band.Empty(); }));
+        if (hidden.Empty() || parts.size() - 1 + left > MostVisibleParts) {
+            ++index;
+            continue;
+        }
+        parts.erase(parts.begin() + static_cast<ptrdiff_t>(index));
+        for (const Rect& band : bands) {
+            if (!band.Empty()) {
+                parts.insert(parts.begin() + static_cast<ptrdiff_t>(index++), band);
+            }
+        }
     }
-    if (hidden == area) {
-        return {};
-    }
-    const auto band = [&area](Vec2 from, Vec2 to, Vec2 otherFrom, Vec2 otherTo) {
-        const Rect one{from, to};
-        const Rect other{otherFrom, otherTo};
-        return one.Empty() ? other : other.Empty() ? one : area;
-    };
-    if (hidden.min.x == area.min.x && hidden.max.x == area.max.x) {
-        return band(area.min, {area.max.x, hidden.min.y}, {area.min.x, hidden.max.y}, area.max);
-    }
-    if (hidden.min.y == area.min.y && hidden.max.y == area.max.y) {
-        return band(area.min, {hidden.min.x, area.max.y}, {hidden.max.x, area.min.y}, area.max);
-    }
-    return area;
 }
 
 bool IsTiled(const Sprite& sprite) {
@@ -446,13 +449,15 @@ void Renderer::MarkHidden(const std::vector<Stroke>& strokes, std::vector<Footpr
     std::vector<Rect> covers;
     for (size_t index = strokes.size(); index-- > 0;) {
         Footprint& footprint = footprints[index];
-        Rect visible = footprint.bounds;
-        for (const Rect& cover : covers) {
-            visible = Uncovered(visible, cover);
-        }
         footprint.visible.reset();
-        if (visible != footprint.bounds) {
-            footprint.visible = visible;
+        for (const Rect& cover : covers) {
+            if (cover.Intersection(footprint.bounds).Empty()) {
+                continue;
+            }
+            if (!footprint.visible) {
+                footprint.visible.emplace(1, footprint.bounds);
+            }
+            Uncover(*footprint.visible, cover);
         }
         // A pixel less all round: a cover that has moved less than half a pixel is drawn where it was.
         if (const Rect cover = Grown(strokes[index].opaque, -1); !cover.Empty()) {
