@@ -201,7 +201,7 @@ void ArtCache::Collect() {
     });
 }
 
-void ArtCache::Substitute(Choice& choice) {
+void ArtCache::Substitute(Choice& choice, bool shown) {
     if (!choice.raster || choice.raster->texture) {
         return;
     }
@@ -210,7 +210,7 @@ void ArtCache::Substitute(Choice& choice) {
     choice.raster = choice.artwork->Nearest(choice.raster->extent);
     if (choice.raster) {
         choice.raster->lastUsed = frame;
-    } else {
+    } else if (shown) {
         choice.artwork->opacity = 0;
     }
 }

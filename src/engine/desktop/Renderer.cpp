@@ -349,12 +349,12 @@ std::vector<Renderer::Stroke> Renderer::Plan(const DrawList& list) {
     return strokes;
 }
 
-Renderer::Stroke Renderer::Plan(const DrawItem& item, bool inLayer) {
+Renderer::Stroke Renderer::Plan(const DrawItem& item, std::optional<Rect> layerSeen) {
     const auto* text = As<TextDraw>(&item);
     const Rect rect = text ? Grown(item.rect, ArtCache::TextMargin(text->block)) : item.rect;
     const Rect clip = Rounded(canvasToScreen.Bounds(item.clip));
     Stroke stroke{&item, Placement::Of(rect, canvasToScreen * item.transform),
-                  inLayer ? clip : clip.Intersection(screen)};
+                  layerSeen ? clip : clip.Intersection(screen)};
     stroke.extent = stroke.place.size;
     if (stroke.extent.x > SmallestSide && stroke.extent.y > SmallestSide) {
         stroke.bounds = Rounded(Grown(stroke.place.Bounds(), AlignmentReach)).Intersection(stroke.clip);
@@ -362,15 +362,16 @@ Renderer::Stroke Renderer::Plan(const DrawItem& item, bool inLayer) {
     if (stroke.bounds.Empty()) {
         return stroke;
     }
+    stroke.ahead = layerSeen && stroke.bounds.Intersection(*layerSeen).Empty();
     const bool upright = stroke.place.Upright();
     if (text) {
         stroke.art = cache.Text(text->block, item.rect.Size(), {stroke.extent});
     } else if (const auto* picture = As<PictureDraw>(&item)) {
         stroke.sprite = picture->sprite;
-        PlanPicture(stroke, picture->hidden, {.crisp = upright && !picture->additive});
+        PlanPicture(stroke, picture->hidden, {.crisp = upright && !picture->additive, .ahead = stroke.ahead});
     } else if (const auto* mask = As<BeginMask>(&item)) {
         stroke.sprite = mask->sprite;
-        PlanPicture(stroke, {}, {.crisp = upright, .untrimmed = true});
+        PlanPicture(stroke, {}, {.crisp = upright, .untrimmed = true, .ahead = stroke.ahead});
     } else if (const auto* surface = As<SurfaceDraw>(&item)) {
         stroke.art = cache.Surface(*surface, stroke.extent);
     }
@@ -388,7 +389,7 @@ Renderer::Stroke Renderer::PlanLayer(const DrawItem& head, std::span<const DrawI
     int maskDepth = 0;
     for (auto item = inside.rbegin(); item != inside.rend(); ++item) {
         maskDepth += As<EndMask>(&*item) ? 1 : As<BeginMask>(&*item) ? -1 : 0;
-        if (Hides(OpaquePart(layer.strokes.emplace_back(Plan(*item, true))), layer.seen) && maskDepth == 0) {
+        if (Hides(OpaquePart(layer.strokes.emplace_back(Plan(*item, layer.seen))), layer.seen) && maskDepth == 0) {
             layer.opaque = true;
             break;
         }
@@ -542,7 +543,7 @@ std::vector<Footprint> Renderer::Resolve(std::vector<Stroke>& strokes) {
     footprints.reserve(strokes.size());
     size_t maskDepth = 0;
     for (Stroke& stroke : strokes) {
-        cache.Substitute(stroke.art);
+        cache.Substitute(stroke.art, !stroke.ahead);
         Align(stroke);
         const auto [artwork, raster, exact] = stroke.art;
         if (artwork && !raster) {

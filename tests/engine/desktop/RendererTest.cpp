@@ -471,6 +471,28 @@ TEST_F(RendererTest, AListKeptAsALayerPaintsOnlyWhatScrollsIntoView) {
     }
 }
 
+// A row that a list fills out of sight has its art painted there, without holding up the frames; it shows whole, not
+// fading in, as soon as it scrolls into view.
+TEST_F(RendererTest, ArtOutOfSightInALayerIsPaintedAheadAndShowsWholeAsItScrollsIn) {
+    WriteSlowRed("slow");
+    const auto root = Make(R"(<Object inset="0"><Object name="View" size="600 400" clip="true">
+        <Object name="Rows" size="600 400">
+            <Image sprite="halves" size="600 400"/>
+            <Image sprite="slow" size="600 400" pos="0 -800"/>
+        </Object>
+    </Object></Object>)");
+    const Ref<Object> list = root->At("View/Rows");
+    list->layer = true;
+    window.Present(Canvas::DrawScene());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    list->anchoredPosition.y = 800;
+    ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+    shot = window.Pixels();
+    EXPECT_EQ(At(-100, 50), Red);
+    EXPECT_EQ(At(100, -50), Red);
+}
+
 // The main page sways under the sword picker's opaque panel: none of that is drawn, and once the panel goes the page
 // shows as it stands.
 TEST_F(RendererTest, WhatMovesWhollyUnderAnOpaquePanelIsNotDrawn) {
