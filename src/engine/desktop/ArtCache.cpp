@@ -105,9 +105,16 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
     }
     const Choice choice = Choose(entry->second, request, WholePixels(request.extent));
     Raster& raster = *choice.raster;
-    if (raster.texture || raster.pending.valid()) {
+    if (raster.texture) {
         return choice;
     }
+    if (raster.pending.valid()) {
+        if (!request.ahead && std::exchange(raster.unseen, false) && !choice.artwork->Nearest(raster.extent)) {
+            awaited.push_back(&raster);
+        }
+        return choice;
+    }
+    raster.unseen = request.ahead;
     const Vec2 extent = raster.extent;
     raster.centre = CentreOf(sprite, extent);
     const bool painted = hidden.empty() && TakeEarly(sprite->file, request, raster);

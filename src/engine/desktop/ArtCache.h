@@ -25,7 +25,7 @@ public:
         bool crisp = true;
         /// A mask needs its transparent margins too.
         bool untrimmed = false;
-        /// For a later frame, which is not held up by it; a raster that this one shows is waited for all the same.
+        /// For a later frame, which is not held up by it; the first frame that shows it waits for it as for new art.
         bool ahead = false;
     };
 

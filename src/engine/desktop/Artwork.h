@@ -26,6 +26,8 @@ struct Raster {
     Texture texture;
     /// Valid while it is being painted.
     std::future<Bitmap> pending;
+    /// Asked for ahead and not shown yet: the first frame that shows it waits for it as for new art.
+    bool unseen = false;
     int64_t lastUsed = 0;
 
     void Upload(SDL_Renderer* renderer, const Bitmap& bitmap);

@@ -80,3 +80,28 @@ TEST_F(ArtCacheTest, ABrokenPictureIsOneFault) {
     Shoot();
     EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("broken")));
 }
+
+// A row that a list fills out of sight asks for its art ahead. If that is still being painted when the row scrolls into
+// view, the frame that first shows it waits for it as for new art, rather than letting it fade in late.
+TEST_F(ArtCacheTest, ArtAskedForAheadIsWaitedForByTheFirstFrameThatShowsIt) {
+    constexpr Vec2 Screen{100, 100};
+    const Desktop::Handle<SDL_Surface, SDL_FreeSurface> target(
+        SDL_CreateRGBSurfaceWithFormat(0, Screen.x, Screen.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    const Desktop::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
+    Desktop::ArtCache cache(renderer.get());
+    const Sprite disc = Sprite::Load("disc");
+    constexpr Vec2 Extent{50, 50};
+    cache.BeginFrame(Desktop::FrameKind::Live, Screen);
+    cache.Picture(disc, "", {.extent = Extent, .ahead = true});
+    cache.Collect();
+    cache.EndFrame();
+
+    cache.BeginFrame(Desktop::FrameKind::Live, Screen);
+    Desktop::ArtCache::Choice shown = cache.Picture(disc, "", {.extent = Extent});
+    cache.Collect();
+    cache.Substitute(shown);
+    ASSERT_NE(shown.raster, nullptr);
+    EXPECT_TRUE(shown.raster->texture);
+    EXPECT_EQ(shown.artwork->opacity, 1);
+    cache.EndFrame();
+}
