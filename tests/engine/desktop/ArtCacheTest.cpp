@@ -2,7 +2,6 @@
 
 #include "engine/desktop/ArtCache.h"
 #include "engine/desktop/DesktopTest.h"
-#include "engine/desktop/Handle.h"
 #include "engine/desktop/Reclaimer.h"
 
 using namespace Engine;
@@ -55,10 +54,8 @@ TEST_F(ArtCacheTest, MemoryIsGivenBackWhenAScreenfulOfArtIsLetGo) {
 // are over the budget, so that the peak is no higher than the budget.
 TEST_F(ArtCacheTest, NewArtLetsTheOldGoAtOnceWhenTogetherTheyAreOverTheBudget) {
     constexpr Vec2 Screen{100, 100};
-    const Desktop::Handle<SDL_Surface, SDL_FreeSurface> target(
-        SDL_CreateRGBSurfaceWithFormat(0, Screen.x, Screen.y, 32, SDL_PIXELFORMAT_ARGB8888));
-    const Desktop::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
-    Desktop::ArtCache cache(renderer.get());
+    HiddenCompositor target(Screen);
+    Desktop::ArtCache cache(target.compositor);
     // Fewer frames than there are between two rounds of eviction.
     constexpr int Screens = 12;
     for (int screen = 0; screen < Screens; ++screen) {
@@ -85,10 +82,8 @@ TEST_F(ArtCacheTest, ABrokenPictureIsOneFault) {
 // view, the frame that first shows it waits for it as for new art, rather than letting it fade in late.
 TEST_F(ArtCacheTest, ArtAskedForAheadIsWaitedForByTheFirstFrameThatShowsIt) {
     constexpr Vec2 Screen{100, 100};
-    const Desktop::Handle<SDL_Surface, SDL_FreeSurface> target(
-        SDL_CreateRGBSurfaceWithFormat(0, Screen.x, Screen.y, 32, SDL_PIXELFORMAT_ARGB8888));
-    const Desktop::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
-    Desktop::ArtCache cache(renderer.get());
+    HiddenCompositor target(Screen);
+    Desktop::ArtCache cache(target.compositor);
     const Sprite disc = Sprite::Load("disc");
     constexpr Vec2 Extent{50, 50};
     cache.BeginFrame(Desktop::FrameKind::Live, Screen);
@@ -101,7 +96,7 @@ TEST_F(ArtCacheTest, ArtAskedForAheadIsWaitedForByTheFirstFrameThatShowsIt) {
     cache.Collect();
     cache.Substitute(shown);
     ASSERT_NE(shown.raster, nullptr);
-    EXPECT_TRUE(shown.raster->texture);
+    EXPECT_TRUE(shown.raster->surface);
     EXPECT_EQ(shown.artwork->opacity, 1);
     cache.EndFrame();
 }
