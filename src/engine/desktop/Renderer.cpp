@@ -15,6 +15,8 @@ constexpr float SmallestSide = 0.05f;
 constexpr float AlignmentReach = 2;
 /// Painting one more part of a layer costs about as much as this many pixels.
 constexpr float LayerPartCost = 48 * 48;
+/// A picture under a panel shows round its edges in at most this many rectangles.
+constexpr size_t MostVisibleParts = 4;
 /// OpenGL may notice a window's new size some frames late.
 constexpr int WholeFramesAfterLoss = 3;
 
@@ -41,27 +43,28 @@ Rect Grown(const Rect& rect, float margin) {
     return {rect.min - Vec2{margin, margin}, rect.max + Vec2{margin, margin}};
 }
 
-/// What a cover leaves of an area, as far as that is one rectangle; else all of it.
-Rect Uncovered(const Rect& area, const Rect& cover) {
-    const Rect hidden = area.Intersection(cover);
-    if (hidden.Empty()) {
-        return area;
+/// Takes what a cover hides out of the parts of an area: a part that it overlaps leaves a band above and below it and
+/// one on either side. A part stays whole where cutting it would leave more parts than are worth keeping apart.
+void Uncover(std::vector<Rect>& parts, const Rect& cover) {
+    for (size_t index = 0; index < parts.size();) {
+        const Rect part = parts[index];
+        const Rect hidden = part.Intersection(cover);
+        const std::array bands{Rect{part.min, {part.max.x, hidden.min.y}}, Rect{{part.min.x, hidden.max.y}, part.max},
+                               Rect{{part.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                               Rect{{hidden.max.x, hidden.min.y}, {part.max.x, hidden.max.y}}};
+        const auto left =
+            static_cast<size_t>(std::ranges::count_if(bands, [](const Rect& band) { return !band.Empty(); }));
+        if (hidden.Empty() || parts.size() - 1 + left > MostVisibleParts) {
+            ++index;
+            continue;
+        }
+        parts.erase(parts.begin() + static_cast<ptrdiff_t>(index));
+        for (const Rect& band : bands) {
+            if (!band.Empty()) {
+                parts.insert(parts.begin() + static_cast<ptrdiff_t>(index++), band);
+            }
+        }
     }
-    if (hidden == area) {
-        return {};
-    }
-    const auto band = [&area](Vec2 from, Vec2 to, Vec2 otherFrom, Vec2 otherTo) {
-        const Rect one{from, to};
-        const Rect other{otherFrom, otherTo};
-        return one.Empty() ? other : other.Empty() ? one : area;
-    };
-    if (hidden.min.x == area.min.x && hidden.max.x == area.max.x) {
-        return band(area.min, {area.max.x, hidden.min.y}, {area.min.x, hidden.max.y}, area.max);
-    }
-    if (hidden.min.y == area.min.y && hidden.max.y == area.max.y) {
-        return band(area.min, {hidden.min.x, area.max.y}, {hidden.max.x, area.min.y}, area.max);
-    }
-    return area;
 }
 
 bool IsTiled(const Sprite& sprite) {
@@ -335,12 +338,12 @@ std::vector<Renderer::Stroke> Renderer::Plan(const DrawList& list) {
     return strokes;
 }
 
-Renderer::Stroke Renderer::Plan(const DrawItem& item, bool inLayer) {
+Renderer::Stroke Renderer::Plan(const DrawItem& item, std::optional<Rect> layerSeen) {
     const auto* text = As<TextDraw>(&item);
     const Rect rect = text ? Grown(item.rect, ArtCache::TextMargin(text->block)) : item.rect;
     const Rect clip = Rounded(canvasToScreen.Bounds(item.clip));
     Stroke stroke{&item, Placement::Of(rect, canvasToScreen * item.transform),
-                  inLayer ? clip : clip.Intersection(screen)};
+                  layerSeen ? clip : clip.Intersection(screen)};
     stroke.extent = stroke.place.size;
     if (stroke.extent.x > SmallestSide && stroke.extent.y > SmallestSide) {
         stroke.bounds = Rounded(Grown(stroke.place.Bounds(), AlignmentReach)).Intersection(stroke.clip);
@@ -348,15 +351,16 @@ Renderer::Stroke Renderer::Plan(const DrawItem& item, bool inLayer) {
     if (stroke.bounds.Empty()) {
         return stroke;
     }
+    stroke.ahead = layerSeen && stroke.bounds.Intersection(*layerSeen).Empty();
     const bool upright = stroke.place.Upright();
     if (text) {
         stroke.art = cache.Text(text->block, item.rect.Size(), {stroke.extent});
     } else if (const auto* picture = As<PictureDraw>(&item)) {
         stroke.sprite = picture->sprite;
-        PlanPicture(stroke, picture->hidden, {.crisp = upright && !picture->additive});
+        PlanPicture(stroke, picture->hidden, {.crisp = upright && !picture->additive, .ahead = stroke.ahead});
     } else if (const auto* mask = As<BeginMask>(&item)) {
         stroke.sprite = mask->sprite;
-        PlanPicture(stroke, {}, {.crisp = upright, .untrimmed = true});
+        PlanPicture(stroke, {}, {.crisp = upright, .untrimmed = true, .ahead = stroke.ahead});
     } else if (const auto* surface = As<SurfaceDraw>(&item)) {
         stroke.art = cache.Surface(*surface, stroke.extent);
     }
@@ -374,7 +378,7 @@ Renderer::Stroke Renderer::PlanLayer(const DrawItem& head, std::span<const DrawI
     int maskDepth = 0;
     for (auto item = inside.rbegin(); item != inside.rend(); ++item) {
         maskDepth += As<EndMask>(&*item) ? 1 : As<BeginMask>(&*item) ? -1 : 0;
-        if (Hides(OpaquePart(layer.strokes.emplace_back(Plan(*item, true))), layer.seen) && maskDepth == 0) {
+        if (Hides(OpaquePart(layer.strokes.emplace_back(Plan(*item, layer.seen))), layer.seen) && maskDepth == 0) {
             layer.opaque = true;
             break;
         }
@@ -435,13 +439,15 @@ void Renderer::MarkHidden(const std::vector<Stroke>& strokes, std::vector<Footpr
     std::vector<Rect> covers;
     for (size_t index = strokes.size(); index-- > 0;) {
         Footprint& footprint = footprints[index];
-        Rect visible = footprint.bounds;
-        for (const Rect& cover : covers) {
-            visible = Uncovered(visible, cover);
-        }
         footprint.visible.reset();
-        if (visible != footprint.bounds) {
-            footprint.visible = visible;
+        for (const Rect& cover : covers) {
+            if (cover.Intersection(footprint.bounds).Empty()) {
+                continue;
+            }
+            if (!footprint.visible) {
+                footprint.visible.emplace(1, footprint.bounds);
+            }
+            Uncover(*footprint.visible, cover);
         }
         // A pixel less all round: a cover that has moved less than half a pixel is drawn where it was.
         if (const Rect cover = Grown(strokes[index].opaque, -1); !cover.Empty()) {
@@ -526,7 +532,7 @@ std::vector<Footprint> Renderer::Resolve(std::vector<Stroke>& strokes) {
     footprints.reserve(strokes.size());
     size_t maskDepth = 0;
     for (Stroke& stroke : strokes) {
-        cache.Substitute(stroke.art);
+        cache.Substitute(stroke.art, !stroke.ahead);
         Align(stroke);
         const auto [artwork, raster, exact] = stroke.art;
         if (artwork && !raster) {

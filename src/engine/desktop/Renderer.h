@@ -57,6 +57,8 @@ private:
         Rect opaque;
         /// For the stroke that shows a layer: which of this frame's layers.
         std::optional<size_t> layer;
+        /// Out of sight in its layer: its art is for a later frame.
+        bool ahead = false;
     };
 
     /// A layer as this frame draws it. Its strokes are placed in its own pixels: where the window's would be if it
@@ -76,8 +78,9 @@ private:
     };
 
     std::vector<Stroke> Plan(const DrawList& list);
-    /// `inLayer`: placed in a layer's own pixels, which the screen does not bound.
-    Stroke Plan(const DrawItem& item, bool inLayer = false);
+    /// `layerSeen`: placed in a layer's own pixels, which the screen does not bound, of which the frame shows these;
+    /// the art of what lies outside them is asked for ahead, for the frames that scroll it into view.
+    Stroke Plan(const DrawItem& item, std::optional<Rect> layerSeen = {});
     /// Plans what lies between a `BeginLayer` and its end, and gives the stroke that shows it in the window.
     Stroke PlanLayer(const DrawItem& head, std::span<const DrawItem> inside);
     void KeepUnderLayers(std::vector<Stroke>& strokes, std::vector<Footprint>& footprints);

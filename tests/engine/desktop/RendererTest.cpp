@@ -471,6 +471,28 @@ TEST_F(RendererTest, AListKeptAsALayerPaintsOnlyWhatScrollsIntoView) {
     }
 }
 
+// A row that a list fills out of sight has its art painted there, without holding up the frames; it shows whole, not
+// fading in, as soon as it scrolls into view.
+TEST_F(RendererTest, ArtOutOfSightInALayerIsPaintedAheadAndShowsWholeAsItScrollsIn) {
+    WriteSlowRed("slow");
+    const auto root = Make(R"(<Object inset="0"><Object name="View" size="600 400" clip="true">
+        <Object name="Rows" size="600 400">
+            <Image sprite="halves" size="600 400"/>
+            <Image sprite="slow" size="600 400" pos="0 -800"/>
+        </Object>
+    </Object></Object>)");
+    const Ref<Object> list = root->At("View/Rows");
+    list->layer = true;
+    window.Present(Canvas::DrawScene());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    list->anchoredPosition.y = 800;
+    ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+    shot = window.Pixels();
+    EXPECT_EQ(At(-100, 50), Red);
+    EXPECT_EQ(At(100, -50), Red);
+}
+
 // The main page sways under the sword picker's opaque panel: none of that is drawn, and once the panel goes the page
 // shows as it stands.
 TEST_F(RendererTest, WhatMovesWhollyUnderAnOpaquePanelIsNotDrawn) {
@@ -496,4 +518,42 @@ TEST_F(RendererTest, WhatMovesWhollyUnderAnOpaquePanelIsNotDrawn) {
     const Desktop::Bitmap shown = window.Pixels();
     Shoot();
     EXPECT_EQ(shown.pixels, shot.pixels);
+}
+
+// The main page's portrait breathes behind the sword picker, which leaves a strip of it above the panel and one below:
+// only those are drawn again, not all that the panel hides between them.
+TEST_F(RendererTest, WhatMovesUnderAnOpaquePanelIsDrawnOnlyWhereItShowsRoundIt) {
+    struct Case {
+        const char* what;
+        Vec2 size;
+        Vec2 move;
+        /// In pixels, of the parts that show.
+        float shows;
+    };
+    // The panel is 400 × 300 pixels; the picture sticks out by 50 pixels at two sides, and moves by one.
+    const Case cases[] = {
+        {"above and below", {200, 800}, {2, 0}, 2 * 101 * 50},
+        {"left and right", {1000, 200}, {0, 2}, 2 * 50 * 101},
+    };
+    const auto root = Make(R"(<Object inset="0">
+        <Image name="Under" sprite="disc"/>
+        <Image sprite="halves" size="800 600"/>
+    </Object>)");
+    const Ref<Object> under = root->At("Under");
+    for (const Case& test : cases) {
+        under->sizeDelta = test.size;
+        under->anchoredPosition = {};
+        Shoot();
+        under->anchoredPosition = test.move;
+        ASSERT_TRUE(window.Present(Canvas::DrawScene())) << test.what;
+        ASSERT_FALSE(window.Changed().empty()) << test.what;
+        float changed = 0;
+        for (const Rect& part : window.Changed()) {
+            changed += part.Area();
+        }
+        EXPECT_LT(changed, 1.5f * test.shows) << test.what;
+        const Desktop::Bitmap shown = window.Pixels();
+        Shoot();
+        EXPECT_EQ(shown.pixels, shot.pixels) << test.what;
+    }
 }

@@ -12,6 +12,9 @@ namespace {
 /// before the first visible line; the lines out of sight have their pictures made ready before they come into it.
 constexpr int SpareLines = 3;
 constexpr int LinesBefore = 1;
+/// A row that the list's last step would bring into sight within this many more is filled at once: its art, asked for
+/// ahead, has that long to be painted.
+constexpr float StepsOfWarning = 2;
 constexpr Vec2 TopLeft{0, 1};
 
 }  // namespace
@@ -20,10 +23,9 @@ void InfiniteLayoutGroup::OnLateStep() {
     if (std::exchange(m_SizeDirty, false)) {
         MakeRows();
     }
-    if (const int first = std::max(0, FirstVisibleLine() - LinesBefore); first != m_LastPostion) {
-        FillLines(first);
-        m_LastPostion = first;
-    }
+    const float moved = std::abs(Scrolled() - m_LastScrolled);
+    m_LastScrolled = Scrolled();
+    FillLines(std::max(0, FirstVisibleLine() - LinesBefore), std::exchange(m_RefillAll, false), StepsOfWarning * moved);
 }
 
 void InfiniteLayoutGroup::MakeRows() {
@@ -38,10 +40,12 @@ void InfiniteLayoutGroup::MakeRows() {
     const float length = pitch * static_cast<float>(lines) - Along(m_Spacing);
     object->anchorMin = object->anchorMax = object->pivot = TopLeft;
     object->anchoredPosition = {};
+    m_LastScrolled = 0;
     object->sizeDelta = m_Axis == Axis::Vertical ? Vec2{0, length} : Vec2{length, 0};
     m_ScrollRect->StopMovement();
 
     lineCount = m_ItemPrefab ? static_cast<int>(Along(m_ScrollRect->Viewport()->Size()) / pitch) + SpareLines : 0;
+    m_RowLines.assign(static_cast<size_t>(lineCount * m_WideCount), std::nullopt);
     for (int i = 0; i < lineCount * m_WideCount; ++i) {
         // In front of the old rows, which last until the end of the frame.
         const Ref<Object> row = Instantiate(m_ItemPrefab.path, object);
@@ -52,27 +56,41 @@ void InfiniteLayoutGroup::MakeRows() {
 }
 
 int InfiniteLayoutGroup::FirstVisibleLine() const {
-    const float scrolled = Along(object->anchoredPosition * Vec2{-1, 1});
-    return std::max(0, static_cast<int>(scrolled / Along(m_CellSize + m_Spacing)));
+    return std::max(0, static_cast<int>(Scrolled() / Along(m_CellSize + m_Spacing)));
 }
 
-void InfiniteLayoutGroup::FillLines(int first) {
+bool InfiniteLayoutGroup::InSight(int line, float reach) const {
+    const float top = static_cast<float>(line) * Along(m_CellSize + m_Spacing);
+    return top + Along(m_CellSize) > Scrolled() - reach &&
+           top < Scrolled() + Along(m_ScrollRect->Viewport()->Size()) + reach;
+}
+
+void InfiniteLayoutGroup::FillLines(int first, bool all, float reach) {
+    bool filledOutOfSight = false;
     for (int line = first; line < first + lineCount; ++line) {
-        if (m_LastPostion && line >= *m_LastPostion && line < *m_LastPostion + lineCount) {
-            continue;
-        }
+        const bool inSight = InSight(line, reach);
         for (int across = 0; across < m_WideCount; ++across) {
-            const Ref<Object> row = object->Child(line % lineCount * m_WideCount + across);
-            const int entry = line * m_WideCount + across;
-            row->SetActive(entry < m_ItemCount);
-            Place(*row, line, across);
-            if (const Ref<InfiniteLayoutItem> item = row->Get<InfiniteLayoutItem>(); item && row->ActiveSelf()) {
-                item->UpdateItem(entry);
+            const int row = line % lineCount * m_WideCount + across;
+            if (!all && (m_RowLines[static_cast<size_t>(row)] == line || (!inSight && filledOutOfSight))) {
+                continue;
             }
-            if (row->ActiveSelf() && row->WorldRect().Intersection(m_ScrollRect->Viewport()->WorldRect()).Empty()) {
-                Engine::Canvas::Prefetch(*row);
-            }
+            FillRow(row, line, across);
+            filledOutOfSight |= !inSight;
         }
+    }
+}
+
+void InfiniteLayoutGroup::FillRow(int index, int line, int across) {
+    m_RowLines[static_cast<size_t>(index)] = line;
+    const Ref<Object> row = object->Child(index);
+    const int entry = line * m_WideCount + across;
+    row->SetActive(entry < m_ItemCount);
+    Place(*row, line, across);
+    if (const Ref<InfiniteLayoutItem> item = row->Get<InfiniteLayoutItem>(); item && row->ActiveSelf()) {
+        item->UpdateItem(entry);
+    }
+    if (row->ActiveSelf() && row->WorldRect().Intersection(m_ScrollRect->Viewport()->WorldRect()).Empty()) {
+        Engine::Canvas::Prefetch(*row);
     }
 }
 
