@@ -12,9 +12,6 @@ namespace {
 /// before the first visible line; the lines out of sight have their pictures made ready before they come into it.
 constexpr int SpareLines = 3;
 constexpr int LinesBefore = 1;
-/// A row that the list's last step would bring into sight within this many more is filled at once: its art, asked for
-/// ahead, has that long to be painted.
-constexpr float StepsOfWarning = 2;
 constexpr Vec2 TopLeft{0, 1};
 
 }  // namespace
@@ -23,9 +20,7 @@ void InfiniteLayoutGroup::OnLateStep() {
     if (std::exchange(m_SizeDirty, false)) {
         MakeRows();
     }
-    const float moved = std::abs(Scrolled() - m_LastScrolled);
-    m_LastScrolled = Scrolled();
-    FillLines(std::max(0, FirstVisibleLine() - LinesBefore), std::exchange(m_RefillAll, false), StepsOfWarning * moved);
+    FillLines(std::max(0, FirstVisibleLine() - LinesBefore), std::exchange(m_RefillAll, false));
 }
 
 void InfiniteLayoutGroup::MakeRows() {
@@ -40,7 +35,6 @@ void InfiniteLayoutGroup::MakeRows() {
     const float length = pitch * static_cast<float>(lines) - Along(m_Spacing);
     object->anchorMin = object->anchorMax = object->pivot = TopLeft;
     object->anchoredPosition = {};
-    m_LastScrolled = 0;
     object->sizeDelta = m_Axis == Axis::Vertical ? Vec2{0, length} : Vec2{length, 0};
     m_ScrollRect->StopMovement();
 
@@ -59,16 +53,15 @@ int InfiniteLayoutGroup::FirstVisibleLine() const {
     return std::max(0, static_cast<int>(Scrolled() / Along(m_CellSize + m_Spacing)));
 }
 
-bool InfiniteLayoutGroup::InSight(int line, float reach) const {
+bool InfiniteLayoutGroup::InSight(int line) const {
     const float top = static_cast<float>(line) * Along(m_CellSize + m_Spacing);
-    return top + Along(m_CellSize) > Scrolled() - reach &&
-           top < Scrolled() + Along(m_ScrollRect->Viewport()->Size()) + reach;
+    return top + Along(m_CellSize) > Scrolled() && top < Scrolled() + Along(m_ScrollRect->Viewport()->Size());
 }
 
-void InfiniteLayoutGroup::FillLines(int first, bool all, float reach) {
+void InfiniteLayoutGroup::FillLines(int first, bool all) {
     bool filledOutOfSight = false;
     for (int line = first; line < first + lineCount; ++line) {
-        const bool inSight = InSight(line, reach);
+        const bool inSight = InSight(line);
         for (int across = 0; across < m_WideCount; ++across) {
             const int row = line % lineCount * m_WideCount + across;
             if (!all && (m_RowLines[static_cast<size_t>(row)] == line || (!inSight && filledOutOfSight))) {

@@ -35,16 +35,16 @@ private:
     /// After the scroll view has moved, so that no gap is ever drawn.
     void OnLateStep() override;
     void MakeRows();
-    /// Each row in sight, or within `reach` of it, shows its entry at once; of the others, one a frame is filled for
-    /// the line that it is to show, so that a line that scrolls in is made ready over a few frames rather than on one.
-    void FillLines(int first, bool all, float reach);
+    /// Each row in sight shows its entry at once; of those out of sight, one a frame is filled for the line that it is
+    /// to show, so that a line that scrolls in is made ready over a few frames rather than on one.
+    void FillLines(int first, bool all);
     void FillRow(int row, int line, int across);
     void Place(Object& row, int line, int across) const;
     /// The part of a size or position that lies in the direction of scrolling.
     float Along(Vec2 vector) const { return m_Axis == Axis::Vertical ? vector.y : vector.x; }
     float Scrolled() const { return Along(object->anchoredPosition * Vec2{-1, 1}); }
     int FirstVisibleLine() const;
-    bool InSight(int line, float reach) const;
+    bool InSight(int line) const;
 
     Prefab m_ItemPrefab;
     Ref<ScrollView> m_ScrollRect;
@@ -59,6 +59,4 @@ private:
     int lineCount = 0;
     std::vector<std::optional<int>> m_RowLines;
     bool m_RefillAll = true;
-    /// How far the list was scrolled at the last step.
-    float m_LastScrolled = 0;
 };
