@@ -1,5 +1,3 @@
-#include <numeric>
-
 #include "play/ScreenTest.h"
 #include "ui/swords/pickers/ItemView.h"
 #include "ui/swords/pickers/PickerRows.h"
@@ -137,36 +135,6 @@ TEST_F(SwordPickerTest, SixtySwordsScrollThroughAFewRowsByWheelDragAndThumb) {
     Tap("ItemView/Close");
     Open();
     EXPECT_EQ(FirstInView(), 0);
-}
-
-// Scrolled steadily, the list fills the line that is about to come into sight a row a frame, not all on one frame, and
-// every row in sight shows its sword all the while.
-TEST_F(SwordPickerTest, ALineAboutToScrollInIsFilledARowAFrame) {
-    StartAsVeteran({.swords = 60});
-    Open();
-    const Ref<Object> list = At("List/Viewport/Rows");
-    const auto shown = [&list] {
-        std::vector<Guid> guids;
-        for (const Ref<Object>& row : list->Children()) {
-            guids.push_back(SwordOf(row));
-        }
-        return guids;
-    };
-    std::vector<Guid> before = shown();
-    long filled = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        list->anchoredPosition.y += 20;
-        Frames();
-        FirstInView();
-        const std::vector<Guid> now = shown();
-        const long changed =
-            std::inner_product(now.begin(), now.end(), before.begin(), 0L, std::plus<>(), std::not_equal_to<>());
-        EXPECT_LE(changed, 1) << "frame " << frame;
-        filled += changed;
-        before = now;
-    }
-    // Four lines of three went by.
-    EXPECT_EQ(filled, 12);
 }
 
 TEST_F(SwordPickerTest, ARowShowsExpeditionGemsAndTheTopLevel) {

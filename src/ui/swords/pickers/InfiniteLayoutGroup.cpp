@@ -20,7 +20,10 @@ void InfiniteLayoutGroup::OnLateStep() {
     if (std::exchange(m_SizeDirty, false)) {
         MakeRows();
     }
-    FillLines(std::max(0, FirstVisibleLine() - LinesBefore), std::exchange(m_RefillAll, false));
+    if (const int first = std::max(0, FirstVisibleLine() - LinesBefore); first != m_LastPostion) {
+        FillLines(first);
+        m_LastPostion = first;
+    }
 }
 
 void InfiniteLayoutGroup::MakeRows() {
@@ -39,7 +42,6 @@ void InfiniteLayoutGroup::MakeRows() {
     m_ScrollRect->StopMovement();
 
     lineCount = m_ItemPrefab ? static_cast<int>(Along(m_ScrollRect->Viewport()->Size()) / pitch) + SpareLines : 0;
-    m_RowLines.assign(static_cast<size_t>(lineCount * m_WideCount), std::nullopt);
     for (int i = 0; i < lineCount * m_WideCount; ++i) {
         // In front of the old rows, which last until the end of the frame.
         const Ref<Object> row = Instantiate(m_ItemPrefab.path, object);
@@ -50,40 +52,27 @@ void InfiniteLayoutGroup::MakeRows() {
 }
 
 int InfiniteLayoutGroup::FirstVisibleLine() const {
-    return std::max(0, static_cast<int>(Scrolled() / Along(m_CellSize + m_Spacing)));
+    const float scrolled = Along(object->anchoredPosition * Vec2{-1, 1});
+    return std::max(0, static_cast<int>(scrolled / Along(m_CellSize + m_Spacing)));
 }
 
-bool InfiniteLayoutGroup::InSight(int line) const {
-    const float top = static_cast<float>(line) * Along(m_CellSize + m_Spacing);
-    return top + Along(m_CellSize) > Scrolled() && top < Scrolled() + Along(m_ScrollRect->Viewport()->Size());
-}
-
-void InfiniteLayoutGroup::FillLines(int first, bool all) {
-    bool filledOutOfSight = false;
+void InfiniteLayoutGroup::FillLines(int first) {
     for (int line = first; line < first + lineCount; ++line) {
-        const bool inSight = InSight(line);
-        for (int across = 0; across < m_WideCount; ++across) {
-            const int row = line % lineCount * m_WideCount + across;
-            if (!all && (m_RowLines[static_cast<size_t>(row)] == line || (!inSight && filledOutOfSight))) {
-                continue;
-            }
-            FillRow(row, line, across);
-            filledOutOfSight |= !inSight;
+        if (m_LastPostion && line >= *m_LastPostion && line < *m_LastPostion + lineCount) {
+            continue;
         }
-    }
-}
-
-void InfiniteLayoutGroup::FillRow(int index, int line, int across) {
-    m_RowLines[static_cast<size_t>(index)] = line;
-    const Ref<Object> row = object->Child(index);
-    const int entry = line * m_WideCount + across;
-    row->SetActive(entry < m_ItemCount);
-    Place(*row, line, across);
-    if (const Ref<InfiniteLayoutItem> item = row->Get<InfiniteLayoutItem>(); item && row->ActiveSelf()) {
-        item->UpdateItem(entry);
-    }
-    if (row->ActiveSelf() && row->WorldRect().Intersection(m_ScrollRect->Viewport()->WorldRect()).Empty()) {
-        Engine::Canvas::Prefetch(*row);
+        for (int across = 0; across < m_WideCount; ++across) {
+            const Ref<Object> row = object->Child(line % lineCount * m_WideCount + across);
+            const int entry = line * m_WideCount + across;
+            row->SetActive(entry < m_ItemCount);
+            Place(*row, line, across);
+            if (const Ref<InfiniteLayoutItem> item = row->Get<InfiniteLayoutItem>(); item && row->ActiveSelf()) {
+                item->UpdateItem(entry);
+            }
+            if (row->ActiveSelf() && row->WorldRect().Intersection(m_ScrollRect->Viewport()->WorldRect()).Empty()) {
+                Engine::Canvas::Prefetch(*row);
+            }
+        }
     }
 }
 

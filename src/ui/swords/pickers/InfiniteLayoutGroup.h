@@ -19,7 +19,7 @@ public:
     int itemCount() const { return m_ItemCount; }
 
     /// Has every row filled again before the next drawing.
-    void Refresh() { m_RefillAll = true; }
+    void Refresh() { m_LastPostion.reset(); }
 
 private:
     friend Engine::TemplateAccess<InfiniteLayoutGroup>;
@@ -35,16 +35,11 @@ private:
     /// After the scroll view has moved, so that no gap is ever drawn.
     void OnLateStep() override;
     void MakeRows();
-    /// Each row in sight shows its entry at once; of those out of sight, one a frame is filled for the line that it is
-    /// to show, so that a line that scrolls in is made ready over a few frames rather than on one.
-    void FillLines(int first, bool all);
-    void FillRow(int row, int line, int across);
+    void FillLines(int first);
     void Place(Object& row, int line, int across) const;
     /// The part of a size or position that lies in the direction of scrolling.
     float Along(Vec2 vector) const { return m_Axis == Axis::Vertical ? vector.y : vector.x; }
-    float Scrolled() const { return Along(object->anchoredPosition * Vec2{-1, 1}); }
     int FirstVisibleLine() const;
-    bool InSight(int line) const;
 
     Prefab m_ItemPrefab;
     Ref<ScrollView> m_ScrollRect;
@@ -55,8 +50,7 @@ private:
     Vec2 m_CellSize{100, 100};
     Vec2 m_Spacing;
     bool m_SizeDirty = true;
-    /// The lines that have rows, and the line that each row shows, if any.
+    /// The lines that have rows, and the first of them when they were last filled.
     int lineCount = 0;
-    std::vector<std::optional<int>> m_RowLines;
-    bool m_RefillAll = true;
+    std::optional<int> m_LastPostion;
 };
