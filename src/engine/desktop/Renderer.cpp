@@ -161,9 +161,14 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
     }
     kept.TakeStale();
     masked = false;
+    dimmer = FindDimmer(strokes);
     PaintLayers();
-    for (const Rect& area : damage) {
-        PaintArea(strokes, area);
+    if (dimmer) {
+        PaintDimmed(strokes, damage);
+    } else {
+        for (const Rect& area : damage) {
+            PaintArea(strokes, area);
+        }
     }
     if (!masked) {
         layers.clear();
@@ -172,6 +177,25 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
     cache.EndFrame();
     KeepFrame(std::move(list), std::move(footprints));
     return !damage.empty();
+}
+
+/// A flat black veil over the whole screen, such as a fade's, darkens all beneath it alike: what it veils is painted
+/// darker instead, and the veil itself not at all, which spares blending it over every pixel. Not over a kept layer,
+/// whose pixels are painted without it.
+const Renderer::Stroke* Renderer::FindDimmer(const std::vector<Stroke>& strokes) const {
+    if (strokes.empty() || !layerFrames.empty()) {
+        return nullptr;
+    }
+    const Stroke& top = strokes.back();
+    const auto* picture = As<PictureDraw>(top.item);
+    const Color tint = top.item->tint;
+    const bool black = tint.r == 0 && tint.g == 0 && tint.b == 0;
+    const bool whole = Hides(top.place.toScreen.Bounds({{}, top.place.size}), screen) && Hides(top.clip, screen);
+    if (!picture || picture->sprite || picture->additive || picture->part != Whole || !black || tint.a <= 0 ||
+        tint.a >= 1 || !top.place.Upright() || !whole) {
+        return nullptr;
+    }
+    return &top;
 }
 
 void Renderer::KeepFrame(DrawList list, std::vector<Footprint> footprints) {
@@ -262,6 +286,47 @@ void Renderer::Compose(const Stroke& stroke, const Rect& clip) {
         Brush(compositor, Placed(PlacementAt({corner, corner + pixels.extent})), Colors::White, Blend::Over)
             .Stretch(pixels, true);
     }
+}
+
+/// Light added, or a tint above white, is capped by the window's pixels before the veil darkens them, which darkening
+/// it first would not do.
+bool Renderer::Capped(const Stroke& stroke) {
+    const auto* picture = As<PictureDraw>(stroke.item);
+    const Color tint = stroke.item->tint;
+    return (picture && picture->additive) || std::max({tint.r, tint.g, tint.b}) > 1;
+}
+
+void Renderer::PaintDimmed(const std::vector<Stroke>& strokes, const std::vector<Rect>& damage) {
+    std::vector<Rect> capped;
+    for (const Stroke& stroke : strokes) {
+        if (Capped(stroke)) {
+            capped.push_back(stroke.bounds);
+        }
+    }
+    capped = Coalesced(capped, LayerPartCost);
+    for (const Rect& area : damage) {
+        PaintArea(strokes, area);
+    }
+    // Where such strokes are, all is painted again as it is drawn, the veil and all.
+    dimmer = nullptr;
+    for (const Rect& area : damage) {
+        for (const Rect& part : capped) {
+            if (const Rect both = part.Intersection(area); !both.Empty()) {
+                PaintArea(strokes, both);
+            }
+        }
+    }
+}
+
+Color Renderer::Dimmed(Color tint) const {
+    if (dimmer) {
+        // Blending is linear in colour: each stroke darkened darkens all that they make, by as much as the veil would.
+        const float light = 1 - dimmer->item->tint.a;
+        tint.r *= light;
+        tint.g *= light;
+        tint.b *= light;
+    }
+    return tint;
 }
 
 Placement Renderer::Placed(Placement place) const {
@@ -596,9 +661,9 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
         } else if (As<EndMask>(stroke.item)) {
             CloseLayer(*masks.back().first, masks.back().second);
             masks.pop_back();
-        } else if (!reach.Empty()) {
+        } else if (!reach.Empty() && !(dimmer && (&stroke == dimmer || Capped(stroke)))) {
             const auto* picture = As<PictureDraw>(stroke.item);
-            Color tint = stroke.item->tint;
+            Color tint = Dimmed(stroke.item->tint);
             tint.a *= stroke.art.artwork ? stroke.art.artwork->opacity : 1;
             const Rect clip = stroke.clip.Intersection(masks.empty() ? area : masks.back().second);
             painted += clip.Intersection(reach).Area();

@@ -105,6 +105,12 @@ private:
     /// Moved from where the target's pixels are drawn to where they lie on it.
     Placement Placed(Placement place) const;
     static void Align(Stroke& stroke);
+    const Stroke* FindDimmer(const std::vector<Stroke>& strokes) const;
+    static bool Capped(const Stroke& stroke);
+    /// Paints the damage under the dimmer, which it leaves unset.
+    void PaintDimmed(const std::vector<Stroke>& strokes, const std::vector<Rect>& damage);
+    /// As the dimmer, if there is one, leaves it.
+    Color Dimmed(Color tint) const;
     void PaintArea(const std::vector<Stroke>& strokes, const Rect& area);
     void Paint(const Stroke& stroke, Color tint, Blend blend, const Rect& part);
     void OpenLayer(const Rect& area);
@@ -144,6 +150,8 @@ private:
     std::vector<Layer> layers;
     size_t openLayers = 0;
     bool masked = false;
+    /// The veil that this frame paints as a darkening of what lies beneath it, if any.
+    const Stroke* dimmer = nullptr;
 
     /// Whether the last frame is still there to be drawn over. That is so without a GPU, which is where it matters.
     bool keepsFrames;

@@ -199,6 +199,29 @@ TEST_F(RendererTest, WhatAFadeToBlackHidesIsPaintedBeforeTheFadeUncoversIt) {
     EXPECT_EQ(Count(Red), shot.width * shot.height);
 }
 
+TEST_F(RendererTest, AFadesVeilDarkensWhatLiesBeneathAsBlendingItWouldWithoutBeingPaintedOverIt) {
+    const std::vector<std::pair<std::string, std::vector<std::tuple<int, int, uint32_t>>>> cases = {
+        {R"(<Image sprite="halves" inset="0"/><Image solid="true" size="200 200" color="#00FF0080"/>)",
+         {{-400, 0, 0x400000}, {400, 0, 0x000040}, {-50, 0, 0x202000}, {50, 0, 0x002020}}},
+        {R"(<Image sprite="halves" inset="0"/><Mask shape="disc" size="400 400"><Image solid="true" inset="-900" color="#00FF00"/></Mask>)",
+         {{-300, 0, 0x400000}, {0, 0, 0x004000}, {190, 190, 0x000040}}},
+        // Light added to red is capped at red before the veil darkens it.
+        {R"(<Image sprite="halves" inset="0"/><Image sprite="halves" size="400 200" additive="true"/>)",
+         {{-100, 0, 0x400000}, {100, 0, 0x000040}, {-300, 0, 0x400000}}},
+    };
+    const float screen = 960 * 540;
+    for (const auto& [scene, probes] : cases) {
+        World::Reset();
+        Make(fmt::format(R"(<Object inset="0">{}<Image inset="0" solid="true" color="#000000C0"/></Object>)", scene));
+        Shoot();
+        for (const auto& [x, y, color] : probes) {
+            EXPECT_THAT(At(x, y), IsNear(color)) << scene << " at " << x << ", " << y;
+        }
+        // The window once, and what lies over the picture beneath, rather than the veil over all of it again.
+        EXPECT_LT(window.PaintedPixels(), 1.5f * screen) << scene;
+    }
+}
+
 // A screen made hidden long before it shows keeps its art however much else is drawn in between.
 TEST_F(RendererTest, HeldArtIsReadyWithoutPaintingWhenItIsShownAfterScreensOfOtherArt) {
     WriteSlowRed("slow");
