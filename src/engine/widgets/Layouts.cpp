@@ -7,6 +7,7 @@ namespace Engine {
 
 std::vector<Object*> Layout::ActiveChildren() const {
     std::vector<Object*> active;
+    active.reserve(object->OwnedChildren().size());
     for (const auto& child : object->OwnedChildren()) {
         if (child->ActiveSelf()) {
             active.push_back(child.get());
