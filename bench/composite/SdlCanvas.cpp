@@ -105,8 +105,9 @@ void SdlCanvas::DrawColor(const uint8_t color[4]) {
 
 void SdlCanvas::Geometry(uint32_t texture, const std::vector<DrawLog::Vertex>& vertices,
                          const std::vector<int>& indices) {
-    if (texture) {
-        pacer->Changed(renderer, Find(texture));
+    if (texture && pacer->Changed(Find(texture))) {
+        SDL_RenderFlush(renderer);
+        pacer->Sent();
     }
     static_assert(sizeof(SDL_Vertex) == sizeof(DrawLog::Vertex));
     SDL_RenderGeometry(renderer, texture ? Find(texture) : nullptr,

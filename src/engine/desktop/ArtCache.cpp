@@ -105,7 +105,7 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
     }
     const Choice choice = Choose(entry->second, request, WholePixels(request.extent));
     Raster& raster = *choice.raster;
-    if (raster.texture || raster.pending.valid()) {
+    if (raster.surface || raster.pending.valid()) {
         return choice;
     }
     const Vec2 extent = raster.extent;
@@ -139,7 +139,7 @@ bool ArtCache::TakeEarly(const std::string& file, const Request& request, Raster
 ArtCache::Choice ArtCache::Text(const TextBlock& block, Vec2 size, const Request& request) {
     const Choice choice = Choose(texts[block], request, request.extent);
     Raster& raster = *choice.raster;
-    if (!raster.texture) {
+    if (!raster.surface) {
         const float margin = TextMargin(block);
         Bitmap bitmap = Bitmap::Paint(raster.extent, [&](cairo_t* cairo) {
             cairo_scale(cairo, raster.extent.x / (size.x + 2 * margin), raster.extent.y / (size.y + 2 * margin));
@@ -147,7 +147,7 @@ ArtCache::Choice ArtCache::Text(const TextBlock& block, Vec2 size, const Request
             Typesetter::Instance().Paint(cairo, block);
         });
         bitmap.Trim();
-        raster.Upload(renderer, bitmap);
+        raster.Upload(compositor, bitmap);
         grown = true;
     }
     return choice;
@@ -165,17 +165,17 @@ ArtCache::Choice ArtCache::Surface(const SurfaceDraw& draw, Vec2 extent) {
         version = draw.version;
         raster.extent = extent;
         raster.centre = {{}, extent};
-        raster.Upload(renderer, painted->Paint(extent));
+        raster.Upload(compositor, painted->Paint(extent));
     }
     return {nullptr, &raster, true};
 }
 
 void ArtCache::Receive(const Artwork& artwork, Raster& raster) {
     try {
-        raster.Upload(renderer, raster.pending.get());
+        raster.Upload(compositor, raster.pending.get());
     } catch (const std::exception& error) {
         Log::Fault(fmt::format("The picture {} cannot be drawn: {}", artwork.name, error.what()));
-        raster.Upload(renderer, Bitmap(Vec2{1, 1}));
+        raster.Upload(compositor, Bitmap(Vec2{1, 1}));
     }
 }
 
@@ -202,7 +202,7 @@ void ArtCache::Collect() {
 }
 
 void ArtCache::Substitute(Choice& choice) {
-    if (!choice.raster || choice.raster->texture) {
+    if (!choice.raster || choice.raster->surface) {
         return;
     }
     settled = false;

@@ -15,7 +15,7 @@ namespace Engine::Desktop {
 /// A live frame shows what is ready in time; a still waits for everything, at its exact size.
 enum class FrameKind { Live, Still };
 
-/// The textures of all pictures, texts and surfaces, within a memory budget that grows with the window.
+/// The rasters of all pictures, texts and surfaces, within a memory budget that grows with the window.
 class ArtCache {
 public:
     struct Request {
@@ -45,10 +45,10 @@ public:
         std::future<Bitmap> bitmap;
     };
 
-    /// Textures beyond this many screenfuls are let go of, those unused the longest first.
+    /// Rasters beyond this many screenfuls are let go of, those unused the longest first.
     static constexpr float KeptScreenfuls = 7;
 
-    explicit ArtCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit ArtCache(Compositor& compositor) : compositor(compositor) {}
 
     /// The first request for the picture at that extent takes it in place of painting it, and its frame waits for it
     /// however long it takes: it was begun before anything else could be shown.
@@ -68,7 +68,7 @@ public:
 
     /// False if the same frame would look better when drawn again.
     bool Settled() const { return settled; }
-    /// Of all the textures that it keeps.
+    /// Of all the rasters that it keeps.
     float Pixels() const;
 
     /// How far glyphs and outline may reach out of a text's rectangle.
@@ -87,7 +87,7 @@ private:
     bool TakeEarly(const std::string& file, const Request& request, Raster& raster);
     void Evict();
 
-    SDL_Renderer* renderer;
+    Compositor& compositor;
     std::map<std::tuple<std::string, std::string, bool>, Artwork, std::less<>> pictures;
     std::unordered_map<TextBlock, Artwork, TextBlockHash> texts;
     std::map<const Engine::Surface*, SurfaceRaster> surfaces;
@@ -105,7 +105,7 @@ private:
     float screenPixels = 1;
     /// Since memory was last given back.
     float droppedPixels = 0;
-    /// Textures have come since the last eviction.
+    /// Rasters have come since the last eviction.
     bool grown = false;
     bool settled = true;
 };

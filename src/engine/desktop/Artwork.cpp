@@ -40,12 +40,13 @@ bool SameExtent(Vec2 one, Vec2 other) {
     return std::abs(one.x - other.x) < Tolerance && std::abs(one.y - other.y) < Tolerance;
 }
 
-void Raster::Upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
-    if (!texture || box != bitmap.Box()) {
-        texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                        bitmap.height));
+void Raster::Upload(Compositor& compositor, const Bitmap& bitmap) {
+    if (!surface || box != bitmap.Box()) {
+        surface = compositor.Make(bitmap.width, bitmap.height, false);
     }
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
+    if (surface) {
+        compositor.Fill(*surface, bitmap);
+    }
     box = bitmap.Box();
     centreCoverage = bitmap.CoverageOf(centre);
     opaque = centreCoverage == Coverage::Opaque ? bitmap.OpaqueAround(centre) : Rect{};
@@ -79,7 +80,7 @@ Raster& Artwork::Choose(Vec2 extent, bool exact, float maxPixels) {
 Raster* Artwork::Nearest(Vec2 extent) {
     Raster* best = nullptr;
     for (Raster& raster : rasters) {
-        if (raster.texture && (!best || Distance(raster.extent, extent) < Distance(best->extent, extent))) {
+        if (raster.surface && (!best || Distance(raster.extent, extent) < Distance(best->extent, extent))) {
             best = &raster;
         }
     }

@@ -1,35 +1,31 @@
 #pragma once
 
-#include <SDL_render.h>
-
 #include <future>
 #include <list>
 
 #include "engine/desktop/Bitmap.h"
-#include "engine/desktop/Handle.h"
+#include "engine/desktop/Compositor.h"
 
 namespace Engine::Desktop {
-
-using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
 
 /// A picture or a text at one size.
 struct Raster {
     /// The pixels that the whole of it spans.
     Vec2 extent;
-    /// The part of that which the texture holds; the rest is transparent.
+    /// The part of that which the surface holds; the rest is transparent.
     Rect box;
     /// The part within the borders of a sliced sprite; else the whole.
     Rect centre;
     Coverage centreCoverage = Coverage::Mixed;
     /// Around an opaque centre, as far as the pixels stay opaque; else empty.
     Rect opaque;
-    Texture texture;
+    std::unique_ptr<Surface> surface;
     /// Valid while it is being painted.
     std::future<Bitmap> pending;
     int64_t lastUsed = 0;
 
-    void Upload(SDL_Renderer* renderer, const Bitmap& bitmap);
-    float Pixels() const { return texture ? box.Size().x * box.Size().y : 0; }
+    void Upload(Compositor& compositor, const Bitmap& bitmap);
+    float Pixels() const { return surface ? box.Size().x * box.Size().y : 0; }
 };
 
 /// The rasters of one picture or text. What stands still gets one of exactly its size; what grows, shrinks or turns

@@ -16,24 +16,6 @@ Rect Mapped(const Rect& area, const Rect& from, const Rect& to) {
     return {to.min + (area.min - from.min) * scale, to.max + (area.max - from.max) * scale};
 }
 
-SDL_BlendMode ModeOf(Blend blend) {
-    const auto compose = [](SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor sourceAlpha) {
-        return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, sourceAlpha, target,
-                                          SDL_BLENDOPERATION_ADD);
-    };
-    switch (blend) {
-        case Blend::Over:
-            return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ONE);
-        case Blend::Add:
-            return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO);
-        case Blend::Mask:
-            return compose(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO);
-        case Blend::Replace:
-            break;
-    }
-    return SDL_BLENDMODE_NONE;
-}
-
 SDL_Color Premultiplied(Color color) {
     const float alpha = std::clamp(color.a, 0.f, 1.f);
     const auto byte = [alpha](float value) {
@@ -75,15 +57,15 @@ void Placement::SnapTo(Vec2 extent) {
     }
 }
 
-Brush::Brush(SDL_Renderer* renderer, const Placement& place, Color tint, Blend blend, const Rect& part)
-    : renderer(renderer),
+Brush::Brush(Compositor& compositor, const Placement& place, Color tint, Blend blend, const Rect& part)
+    : compositor(compositor),
       place(place),
       tint(tint),
       blend(blend),
       shown{place.size * Vec2{part.min.x, 1 - part.max.y}, place.size * Vec2{part.max.x, 1 - part.min.y}} {}
 
 void Brush::Fill() const {
-    Quad(nullptr, {}, shown, true);
+    Quad({}, {}, shown, true);
 }
 
 void Brush::FillOutside() const {
@@ -92,17 +74,15 @@ void Brush::FillOutside() const {
     for (const Rect& side :
          {Rect{{-reach, -reach}, {width + reach, 0}}, Rect{{-reach, height}, {width + reach, height + reach}},
           Rect{{-reach, 0}, {0, height}}, Rect{{width, 0}, {width + reach, height}}}) {
-        Quad(nullptr, {}, side, true);
+        Quad({}, {}, side, true);
     }
 }
 
 void Brush::Stretch(const Raster& raster, bool exact) const {
-    Filter(raster, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    Patch(raster, {{}, raster.extent}, {{}, place.size}, raster.centreCoverage);
+    Patch(raster, !exact, {{}, raster.extent}, {{}, place.size}, raster.centreCoverage);
 }
 
 void Brush::Slice(const Raster& raster, Vec2 scale) const {
-    Filter(raster, SDL_ScaleModeLinear);
     const Vec2 before = raster.centre.min;
     const Vec2 after = raster.extent - raster.centre.max;
     const auto fromX = Bands(raster.extent.x, before.x, after.x);
@@ -113,7 +93,7 @@ void Brush::Slice(const Raster& raster, Vec2 scale) const {
     // the drawing two changes of state.
     for (size_t y = 0; y < 3; ++y) {
         for (size_t x = 0; x < 3; ++x) {
-            Patch(raster, {{fromX[x], fromY[y]}, {fromX[x + 1], fromY[y + 1]}},
+            Patch(raster, true, {{fromX[x], fromY[y]}, {fromX[x + 1], fromY[y + 1]}},
                   {{toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}},
                   x == 1 && y == 1 && raster.centreCoverage == Coverage::Clear ? Coverage::Clear : Coverage::Mixed);
         }
@@ -121,34 +101,33 @@ void Brush::Slice(const Raster& raster, Vec2 scale) const {
 }
 
 void Brush::Tile(const Raster& raster, Vec2 tileSize) const {
-    Filter(raster, SDL_ScaleModeLinear);
     for (Vec2 corner; corner.y < place.size.y; corner.y += tileSize.y) {
         for (corner.x = 0; corner.x < place.size.x; corner.x += tileSize.x) {
-            Patch(raster, {{}, raster.extent}, {corner, corner + tileSize}, raster.centreCoverage);
+            Patch(raster, true, {{}, raster.extent}, {corner, corner + tileSize}, raster.centreCoverage);
         }
     }
 }
 
-void Brush::Patch(const Raster& raster, const Rect& from, const Rect& to, Coverage coverage) const {
+void Brush::Patch(const Raster& raster, bool smooth, const Rect& from, const Rect& to, Coverage coverage) const {
     if (from.Empty() || to.Empty() || (coverage == Coverage::Clear && blend != Blend::Mask)) {
         return;
     }
     const Rect visible = Mapped(from.Intersection(raster.box), from, to).Intersection(shown);
     if (!visible.Empty()) {
         const Rect uv = Mapped(Mapped(visible, to, from), raster.box, {{0, 0}, {1, 1}});
-        Quad(raster.texture.get(), uv.Intersection({{0, 0}, {1, 1}}), visible, coverage == Coverage::Opaque);
+        Quad({raster.surface.get(), smooth}, uv.Intersection({{0, 0}, {1, 1}}), visible, coverage == Coverage::Opaque);
     }
 }
 
-void Brush::Quad(SDL_Texture* texture, const Rect& uv, const Rect& to, bool opaque) const {
-    Emit(texture, uv, to, tint, blend == Blend::Over && opaque && tint.a >= 1 ? Blend::Replace : blend);
+void Brush::Quad(Source source, const Rect& uv, const Rect& to, bool opaque) const {
+    Emit(source, uv, to, tint, blend == Blend::Over && opaque && tint.a >= 1 ? Blend::Replace : blend);
     // A vertex colour cannot brighten, so what the tint has above 1 is added as light.
     if (const Color excess{tint.r - 1, tint.g - 1, tint.b - 1, tint.a}; std::max({excess.r, excess.g, excess.b}) > 0) {
-        Emit(texture, uv, to, excess, Blend::Add);
+        Emit(source, uv, to, excess, Blend::Add);
     }
 }
 
-void Brush::Emit(SDL_Texture* texture, const Rect& uv, const Rect& to, Color color, Blend mode) const {
+void Brush::Emit(Source source, const Rect& uv, const Rect& to, Color color, Blend mode) const {
     constexpr Vec2 Corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     constexpr int Triangles[] = {0, 1, 2, 0, 2, 3};
     SDL_Vertex vertices[std::size(Corners)];
@@ -157,23 +136,7 @@ void Brush::Emit(SDL_Texture* texture, const Rect& uv, const Rect& to, Color col
         const Vec2 texel = uv.At(corner);
         return SDL_Vertex{{position.x, position.y}, bytes, {std::min(texel.x, 1.f), std::min(texel.y, 1.f)}};
     });
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, ModeOf(mode));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer, ModeOf(mode));
-    }
-    SDL_RenderGeometry(renderer, texture, vertices, std::size(vertices), Triangles, std::size(Triangles));
-}
-
-void Brush::Filter(const Raster& raster, SDL_ScaleMode mode) const {
-    SDL_ScaleMode current{};
-    SDL_GetTextureScaleMode(raster.texture.get(), &current);
-    if (current != mode) {
-        // The change is not queued like the drawing, and it binds the texture behind the queue's back.
-        SDL_RenderFlush(renderer);
-        SDL_SetTextureScaleMode(raster.texture.get(), mode);
-        SDL_GL_UnbindTexture(raster.texture.get());
-    }
+    compositor.Draw(source.surface, vertices, Triangles, mode, source.smooth);
 }
 
 }  // namespace Engine::Desktop

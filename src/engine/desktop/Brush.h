@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_render.h>
-
 #include "engine/desktop/Artwork.h"
 
 namespace Engine::Desktop {
@@ -25,19 +23,11 @@ struct Placement {
     Vec2 scale;
 };
 
-enum class Blend {
-    Over,
-    Add,
-    /// Keeps of what is there as much as the alpha says.
-    Mask,
-    Replace,
-};
-
 /// Fills one placement with a colour or a raster.
 class Brush {
 public:
     /// Only `part` is painted: fractions from the lower left.
-    Brush(SDL_Renderer* renderer, const Placement& place, Color tint, Blend blend, const Rect& part = {{0, 0}, {1, 1}});
+    Brush(Compositor& compositor, const Placement& place, Color tint, Blend blend, const Rect& part = {{0, 0}, {1, 1}});
 
     void Fill() const;
     /// Paints all around the placement instead.
@@ -49,12 +39,17 @@ public:
     void Tile(const Raster& raster, Vec2 tileSize) const;
 
 private:
-    void Patch(const Raster& raster, const Rect& from, const Rect& to, Coverage coverage) const;
-    void Quad(SDL_Texture* texture, const Rect& uv, const Rect& to, bool opaque) const;
-    void Emit(SDL_Texture* texture, const Rect& uv, const Rect& to, Color color, Blend mode) const;
-    void Filter(const Raster& raster, SDL_ScaleMode mode) const;
+    /// A raster's pixels, as they are filtered.
+    struct Source {
+        const Surface* surface = nullptr;
+        bool smooth = false;
+    };
 
-    SDL_Renderer* renderer;
+    void Patch(const Raster& raster, bool smooth, const Rect& from, const Rect& to, Coverage coverage) const;
+    void Quad(Source source, const Rect& uv, const Rect& to, bool opaque) const;
+    void Emit(Source source, const Rect& uv, const Rect& to, Color color, Blend mode) const;
+
+    Compositor& compositor;
     Placement place;
     Color tint;
     Blend blend;

@@ -3,7 +3,7 @@
 namespace Engine::Desktop {
 namespace {
 
-/// A new texture is made as large as the frame, to a whole number of these pixels.
+/// A new surface is made as large as the frame, to a whole number of these pixels.
 constexpr float GrowthStep = 64;
 
 /// The stretches from `begin` to `end` on either side of a whole multiple of `length`: at most two, as it is no longer.
@@ -17,18 +17,17 @@ std::vector<std::pair<float, float>> Wrapped(float begin, float end, float lengt
 
 }  // namespace
 
-bool KeptLayer::Fit(SDL_Renderer* renderer, Vec2 size) {
-    // The pixels wrap around the texture however much larger than the frame it is: a frame that grows or shrinks, as a
+bool KeptLayer::Fit(Compositor& compositor, Vec2 size) {
+    // The pixels wrap around the surface however much larger than the frame it is: a frame that grows or shrinks, as a
     // window does that opens, makes a new one only now and then.
-    if (raster.texture && raster.extent.x >= size.x && raster.extent.y >= size.y) {
+    if (raster.surface && raster.extent.x >= size.x && raster.extent.y >= size.y) {
         return true;
     }
     const auto roomy = [](float length) { return std::ceil(length / GrowthStep) * GrowthStep; };
     size = {roomy(size.x), roomy(size.y)};
     raster.extent = size;
     raster.box = raster.centre = {{}, size};
-    raster.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                           static_cast<int>(size.x), static_cast<int>(size.y)));
+    raster.surface = compositor.Make(static_cast<int>(size.x), static_cast<int>(size.y), true);
     footprints.clear();
     held = {};
     return false;

@@ -23,16 +23,19 @@ Pacer::~Pacer() {
     Forget();
 }
 
-void Pacer::Changed(SDL_Renderer* renderer, const SDL_Texture* texture) {
+bool Pacer::Changed(const void* texture) {
     if (!fenceSync || texture == lastTexture) {
-        return;
+        return false;
     }
     lastTexture = texture;
     if (++changes < TextureChangesPerPart) {
-        return;
+        return false;
     }
     changes = 0;
-    SDL_RenderFlush(renderer);
+    return true;
+}
+
+void Pacer::Sent() {
     if (previous) {
         constexpr GLuint64 Second = 1'000'000'000;
         clientWaitSync(previous, 0, Second);

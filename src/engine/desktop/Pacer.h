@@ -14,8 +14,11 @@ public:
     Pacer(const Pacer&) = delete;
     Pacer& operator=(const Pacer&) = delete;
 
-    /// Notes that the next stroke is drawn from `texture`.
-    void Changed(SDL_Renderer* renderer, const SDL_Texture* texture);
+    /// Notes that the next stroke is drawn from `texture`. True when a part is complete: what is queued is to be sent
+    /// to the rasteriser, and then `Sent` told.
+    bool Changed(const void* texture);
+    /// Waits for the part before the one just sent, and sets this one going.
+    void Sent();
     /// The frame is done: what is queued goes with the present.
     void Forget();
 
@@ -24,7 +27,7 @@ private:
     PFNGLCLIENTWAITSYNCPROC clientWaitSync;
     PFNGLDELETESYNCPROC deleteSync;
     GLsync previous = nullptr;
-    const SDL_Texture* lastTexture = nullptr;
+    const void* lastTexture = nullptr;
     int changes = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/desktop/Renderer.h"
 
-#include <SDL_opengl.h>
-
 #include <array>
 #include <ranges>
 
@@ -70,13 +68,6 @@ bool IsTiled(const Sprite& sprite) {
     return sprite && sprite->tile;
 }
 
-/// Mesa's software rasteriser shows a frame by copying it.
-bool DrawsInSoftware() {
-    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER));
-    return name && std::string_view(name).starts_with("llvmpipe");
-}
-
 /// Where a point of a sliced raster falls when it is drawn at `size` with its borders scaled by `scale`, as
 /// `Brush::Slice` draws it.
 Vec2 SlicedAt(const Raster& raster, Vec2 scale, Vec2 size, Vec2 point) {
@@ -101,8 +92,8 @@ Placement PlacementAt(const Rect& pixels) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer(renderer), cache(renderer), keepsFrames(DrawsInSoftware()), pacer(keepsFrames) {}
+Renderer::Renderer(Compositor& compositor)
+    : compositor(compositor), cache(compositor), keepsFrames(compositor.KeepsFrames()) {}
 
 bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const DrawList& held) {
     const bool whole = wholeFramesLeft > 0 || viewport != screen || kind == FrameKind::Still;
@@ -156,8 +147,7 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
         return true;
     }
     if (whole || (!keepsFrames && !damage.empty())) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer);
+        compositor.Clear();
         damage = {screen};
         changed.clear();
     } else {
@@ -175,7 +165,7 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
     if (!masked) {
         layers.clear();
     }
-    pacer.Forget();
+    compositor.Finish();
     cache.EndFrame();
     KeepFrame(std::move(list), std::move(footprints));
     return !damage.empty();
@@ -199,12 +189,12 @@ void Renderer::FindLayerDamage(bool whole, std::vector<Rect>& damage) {
             keptLayer.Forget();
             continue;
         }
-        const bool fresh = !keptLayer.Fit(renderer, layer.frame.Size()) || whole;
+        const bool fresh = !keptLayer.Fit(compositor, layer.frame.Size()) || whole;
         if (fresh) {
             keptLayer.Forget();
         }
         layer.repaint = keptLayer.Uncover(layer.seen);
-        if (!keptLayer.Pixels().texture) {
+        if (!keptLayer.Pixels().surface) {
             // No room for it: it shows nothing rather than something else.
             keptLayer.Forget();
             layer.repaint.clear();
@@ -212,7 +202,7 @@ void Renderer::FindLayerDamage(bool whole, std::vector<Rect>& damage) {
         if (fresh) {
             continue;
         }
-        // What the texture holds of another layer, or of this one as it was, differs only where their footprints do.
+        // What the surface holds of another layer, or of this one as it was, differs only where their footprints do.
         for (const Rect& change : FindDamage(keptLayer.footprints, layer.footprints)) {
             const Rect area = change.Intersection(layer.seen);
             if (!area.Empty()) {
@@ -240,7 +230,7 @@ void Renderer::PaintLayers() {
         if (layer.repaint.empty()) {
             continue;
         }
-        base = pixels.texture.get();
+        base = pixels.surface.get();
         Target(0);
         for (const Rect& area : Coalesced(layer.repaint, LayerPartCost)) {
             for (const auto& [piece, pieceShift] : keptLayers[index].Pieces(area)) {
@@ -254,19 +244,19 @@ void Renderer::PaintLayers() {
     }
 }
 
-/// Copies the layer's pixels to the window, in a piece for each place where they wrap around the texture.
+/// Copies the layer's pixels to the window, in a piece for each place where they wrap around the surface.
 void Renderer::Compose(const Stroke& stroke, const Rect& clip) {
     const LayerFrame& layer = layerFrames[*stroke.layer];
     KeptLayer& keptLayer = keptLayers[*stroke.layer];
     const Raster& pixels = keptLayer.Pixels();
-    if (!pixels.texture) {
+    if (!pixels.surface) {
         return;
     }
     const Rect area = clip.Intersection(layer.frame);
     for (const auto& [piece, pieceShift] : keptLayer.Pieces({area.min - layer.offset, area.max - layer.offset})) {
         SetClip({piece.min + layer.offset, piece.max + layer.offset});
         const Vec2 corner = layer.offset - pieceShift;
-        Brush(renderer, Placed(PlacementAt({corner, corner + pixels.extent})), Colors::White, Blend::Over)
+        Brush(compositor, Placed(PlacementAt({corner, corner + pixels.extent})), Colors::White, Blend::Over)
             .Stretch(pixels, true);
     }
 }
@@ -279,8 +269,7 @@ Placement Renderer::Placed(Placement place) const {
 void Renderer::KeepShown() {
     kept.KeepShown([this](const SDL_Rect& place, std::vector<uint32_t>& pixels) {
         pixels.resize(static_cast<size_t>(place.w) * place.h);
-        return SDL_RenderReadPixels(renderer, &place, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                    place.w * static_cast<int>(sizeof(uint32_t))) == 0;
+        return compositor.Read(place, pixels.data());
     });
 }
 
@@ -587,7 +576,7 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
     if (top == strokes.rend()) {
         SetClip(area);
         // A layer lets what lies under it show where it has nothing.
-        Brush(renderer, Placed(PlacementAt(area)), base ? Colors::Clear : Colors::Black, Blend::Replace).Fill();
+        Brush(compositor, Placed(PlacementAt(area)), base ? Colors::Clear : Colors::Black, Blend::Replace).Fill();
         painted += area.Area();
     }
     // The open masks, and the part of the area that is left within each.
@@ -619,11 +608,8 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
 }
 
 void Renderer::Paint(const Stroke& stroke, Color tint, Blend blend, const Rect& part) {
-    const Brush brush(renderer, Placed(stroke.place), tint, blend, part);
+    const Brush brush(compositor, Placed(stroke.place), tint, blend, part);
     const Raster* raster = stroke.art.raster;
-    if (raster) {
-        pacer.Changed(renderer, raster->texture.get());
-    }
     if (!raster) {
         brush.Fill();
     } else if (IsTiled(stroke.sprite)) {
@@ -648,12 +634,11 @@ void Renderer::OpenLayer(const Rect& area) {
     if (raster.extent.x < size.x || raster.extent.y < size.y) {
         raster.extent = {std::max(raster.extent.x, size.x), std::max(raster.extent.y, size.y)};
         raster.box = {{}, raster.extent};
-        raster.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                               static_cast<int>(raster.extent.x), static_cast<int>(raster.extent.y)));
+        raster.surface = compositor.Make(static_cast<int>(raster.extent.x), static_cast<int>(raster.extent.y), true);
     }
     Target(openLayers);
     SetClip(area);
-    Brush(renderer, Placed(PlacementAt(area)), Colors::Clear, Blend::Replace).Fill();
+    Brush(compositor, Placed(PlacementAt(area)), Colors::Clear, Blend::Replace).Fill();
 }
 
 void Renderer::CloseLayer(const Stroke& mask, const Rect& area) {
@@ -662,35 +647,30 @@ void Renderer::CloseLayer(const Stroke& mask, const Rect& area) {
     }
     SetClip(area);
     Paint(mask, Colors::White, Blend::Mask, Whole);
-    Brush(renderer, Placed(mask.place), Colors::Clear, Blend::Replace).FillOutside();
+    Brush(compositor, Placed(mask.place), Colors::Clear, Blend::Replace).FillOutside();
 
     const Layer& layer = layers[--openLayers];
     Target(openLayers);
     SetClip(area);
-    Brush(renderer, PlacementAt({layer.origin, layer.origin + layer.raster.extent}), Colors::White, Blend::Over)
+    Brush(compositor, PlacementAt({layer.origin, layer.origin + layer.raster.extent}), Colors::White, Blend::Over)
         .Stretch(layer.raster, true);
 }
 
 void Renderer::Target(size_t depth) {
     if (depth == 0) {
-        SDL_SetRenderTarget(renderer, base);
-    } else {
-        const Layer& layer = layers[depth - 1];
-        SDL_SetRenderTarget(renderer, layer.raster.texture.get());
-        // The window's pixels, shifted so that the layer's part of them falls on the texture.
-        const SDL_Rect shifted{-static_cast<int>(layer.origin.x), -static_cast<int>(layer.origin.y),
-                               static_cast<int>(screen.max.x), static_cast<int>(screen.max.y)};
-        SDL_RenderSetViewport(renderer, &shifted);
+        compositor.Target(base);
+        return;
     }
-    // SDL sends a clip rectangle on only when it differs from the last one asked for, whatever target that was for: a
-    // layer clipped as the window was just before would keep the window's scissor, and show what another mask left in
-    // it. Cleared here, the next clip always reaches the target that it is meant for.
-    SDL_RenderSetClipRect(renderer, nullptr);
+    const Layer& layer = layers[depth - 1];
+    // The window's pixels, shifted so that the layer's part of them falls on the surface.
+    const SDL_Rect shifted{-static_cast<int>(layer.origin.x), -static_cast<int>(layer.origin.y),
+                           static_cast<int>(screen.max.x), static_cast<int>(screen.max.y)};
+    compositor.Target(layer.raster.surface.get(), &shifted);
 }
 
 void Renderer::SetClip(const Rect& clip) {
     const SDL_Rect pixels = ToSdl({clip.min + shift, clip.max + shift});
-    SDL_RenderSetClipRect(renderer, &pixels);
+    compositor.Clip(&pixels);
 }
 
 }  // namespace Engine::Desktop

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_opengl.h>
-
 #include <optional>
 #include <span>
 
@@ -10,14 +8,13 @@
 #include "engine/desktop/Damage.h"
 #include "engine/desktop/KeptLayer.h"
 #include "engine/desktop/KeptParts.h"
-#include "engine/desktop/Pacer.h"
 
 namespace Engine::Desktop {
 
 /// Draws draw lists. It first asks for the art of all items, so that the workers paint side by side, and then draws.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    explicit Renderer(Compositor& compositor);
 
     /// `viewport` is the canvas's place in the window, in pixels; the rest is black. False if there was nothing to draw
     /// because the window shows this already. The art of `held` is kept ready with every frame drawn, though nothing
@@ -111,7 +108,7 @@ private:
     void CloseLayer(const Stroke& mask, const Rect& area);
     void SetClip(const Rect& clip);
 
-    SDL_Renderer* renderer;
+    Compositor& compositor;
     ArtCache cache;
     Rect screen;
     Transform canvasToScreen;
@@ -126,15 +123,15 @@ private:
     /// The pixels of each layer of the frame that the window shows, in order.
     std::vector<KeptLayer> keptLayers;
     /// Where drawing goes when no mask is open, and what takes the drawing's pixels to that target's.
-    SDL_Texture* base = nullptr;
+    Surface* base = nullptr;
     Vec2 shift;
     /// This frame shows nothing but a veil over the whole screen.
     bool veiled = false;
-    /// What is drawn under a mask, over the part of the window that the mask's area covers: the texture is as large as
+    /// What is drawn under a mask, over the part of the window that the mask's area covers: the surface is as large as
     /// the largest such part since a frame last drew a mask.
     struct Layer {
         Raster raster;
-        /// The window's pixel at the texture's corner.
+        /// The window's pixel at the surface's corner.
         Vec2 origin;
     };
     /// Draws into the window, or into the layer of a depth of masks from 1.
@@ -147,7 +144,6 @@ private:
 
     /// Whether the last frame is still there to be drawn over. That is so without a GPU, which is where it matters.
     bool keepsFrames;
-    Pacer pacer;
     int wholeFramesLeft = 1;
     DrawList shown;
     std::vector<Footprint> shownFootprints;

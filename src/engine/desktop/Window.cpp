@@ -8,6 +8,7 @@
 #include "engine/desktop/AlertBox.h"
 #include "engine/desktop/Events.h"
 #include "engine/desktop/FullScreen.h"
+#include "engine/desktop/GlCompositor.h"
 #include "engine/desktop/Pictures.h"
 #include "engine/desktop/Presenter.h"
 #include "engine/desktop/Renderer.h"
@@ -103,19 +104,6 @@ SDL_Window* CreateWindow(const Window::Options& options, const SDL_Rect& place) 
     return window;
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, bool offscreen) {
-    for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
-        SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(driver, &info) != 0 || std::string_view(info.name) != "opengl") {
-            continue;
-        }
-        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, driver, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)) {
-            return renderer;
-        }
-    }
-    Fail("OpenGL is not available");
-}
-
 void SetIcon(SDL_Window* window, const std::string& file) {
     Bitmap icon = Pictures::Rasterise(file, IconSize, {}, IconSize);
     const Handle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
@@ -123,11 +111,22 @@ void SetIcon(SDL_Window* window, const std::string& file) {
     SDL_SetWindowIcon(window, surface.get());
 }
 
-std::unique_ptr<PixelSink> MakeSink(bool offscreen, SDL_Window* window, SDL_Renderer* renderer) {
+/// What draws the frames, and what shows them.
+struct Drawing {
+    std::unique_ptr<Compositor> compositor;
+    std::unique_ptr<PixelSink> sink;
+};
+
+Drawing MakeDrawing(SDL_Window* window, bool offscreen) {
+    auto compositor = std::make_unique<GlCompositor>(window, !offscreen);
+    SDL_Renderer* output = compositor->Output();
+    std::unique_ptr<PixelSink> sink;
     if (offscreen) {
-        return std::make_unique<OffscreenSink>(renderer);
+        sink = std::make_unique<OffscreenSink>(output);
+    } else {
+        sink = std::make_unique<Presenter>(window, output);
     }
-    return std::make_unique<Presenter>(window, renderer);
+    return {std::move(compositor), std::move(sink)};
 }
 
 }  // namespace
@@ -138,32 +137,25 @@ struct Window::Parts {
           place(PlaceOf(options)),
           firstPicture(PaintFirstPicture(options, place)),
           window(CreateWindow(options, place)),
-          output(CreateRenderer(window.get(), options.offscreen)),
-          renderer(output.get()),
-          sink(MakeSink(options.offscreen, window.get(), output.get())),
+          drawing(MakeDrawing(window.get(), options.offscreen)),
+          renderer(*drawing.compositor),
           fullScreen(window.get()),
           events(window.get(), fullScreen) {
-        renderer.KeepRepeatedParts(sink->PutsPixels());
+        renderer.KeepRepeatedParts(drawing.sink->PutsPixels());
         if (firstPicture.bitmap.valid()) {
             renderer.Expect(std::move(firstPicture));
         }
     }
 
-    Vec2 Pixels() const {
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(output.get(), &width, &height);
-        return Vec2(width, height);
-    }
+    Vec2 Pixels() const { return drawing.compositor->Pixels(); }
 
     Video video;
     SDL_Rect place;
     /// Painted while SDL opens the window.
     ArtCache::Early firstPicture;
     Handle<SDL_Window, SDL_DestroyWindow> window;
-    Handle<SDL_Renderer, SDL_DestroyRenderer> output;
+    Drawing drawing;
     Renderer renderer;
-    std::unique_ptr<PixelSink> sink;
     FullScreen fullScreen;
     Events events;
 };
@@ -266,7 +258,7 @@ bool Window::Present(DrawList list, const DrawList& held) {
     if (!parts->renderer.Draw(std::move(list), Letterbox(parts->Pixels()), FrameKind::Live, held)) {
         return false;
     }
-    PixelSink& sink = *parts->sink;
+    PixelSink& sink = *parts->drawing.sink;
     const std::vector<Renderer::Piece>& repeated = parts->renderer.Repeated();
     if (repeated.empty()) {
         sink.Show(parts->renderer.Changed());
@@ -289,7 +281,7 @@ float Window::PaintedPixels() const {
 }
 
 int Window::BufferChecks() const {
-    return parts->sink->BufferChecks();
+    return parts->drawing.sink->BufferChecks();
 }
 
 void Window::Prefetch(DrawList list) {
@@ -298,17 +290,16 @@ void Window::Prefetch(DrawList list) {
 
 Bitmap Window::Capture(const DrawList& list) {
     parts->renderer.Draw(list, Letterbox(parts->Pixels()), FrameKind::Still);
-    parts->sink->Forget();
+    parts->drawing.sink->Forget();
     return Pixels();
 }
 
 Bitmap Window::Pixels() const {
     Bitmap bitmap(parts->Pixels());
-    if (SDL_RenderReadPixels(parts->output.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
-                             bitmap.width * sizeof(uint32_t)) != 0) {
+    if (!parts->drawing.compositor->Read({0, 0, bitmap.width, bitmap.height}, bitmap.pixels.data())) {
         Fail("the picture cannot be read back");
     }
-    parts->sink->Cover(bitmap);
+    parts->drawing.sink->Cover(bitmap);
     return bitmap;
 }
 

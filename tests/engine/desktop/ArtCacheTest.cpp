@@ -2,7 +2,6 @@
 
 #include "engine/desktop/ArtCache.h"
 #include "engine/desktop/DesktopTest.h"
-#include "engine/desktop/Handle.h"
 #include "engine/desktop/Reclaimer.h"
 
 using namespace Engine;
@@ -55,10 +54,8 @@ TEST_F(ArtCacheTest, MemoryIsGivenBackWhenAScreenfulOfArtIsLetGo) {
 // are over the budget, so that the peak is no higher than the budget.
 TEST_F(ArtCacheTest, NewArtLetsTheOldGoAtOnceWhenTogetherTheyAreOverTheBudget) {
     constexpr Vec2 Screen{100, 100};
-    const Desktop::Handle<SDL_Surface, SDL_FreeSurface> target(
-        SDL_CreateRGBSurfaceWithFormat(0, Screen.x, Screen.y, 32, SDL_PIXELFORMAT_ARGB8888));
-    const Desktop::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
-    Desktop::ArtCache cache(renderer.get());
+    HiddenCompositor target(Screen);
+    Desktop::ArtCache cache(target.compositor);
     // Fewer frames than there are between two rounds of eviction.
     constexpr int Screens = 12;
     for (int screen = 0; screen < Screens; ++screen) {

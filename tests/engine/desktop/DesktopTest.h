@@ -2,6 +2,7 @@
 
 #include "engine/EngineTest.h"
 #include "engine/desktop/Bitmap.h"
+#include "engine/desktop/GlCompositor.h"
 #include "engine/desktop/HeadlessBackend.h"
 #include "engine/desktop/Window.h"
 #include "engine/drawing/Canvas.h"
@@ -41,6 +42,17 @@ protected:
 
     Engine::Desktop::Window window{{.size = {960, 540}, .offscreen = true}};
     Engine::Desktop::Bitmap shot;
+};
+
+/// A compositor of its own, on a hidden window of `size` pixels, while a `DesktopTest`'s window keeps the video going.
+struct HiddenCompositor {
+    explicit HiddenCompositor(Engine::Vec2 size)
+        : window(SDL_CreateWindow("", 0, 0, static_cast<int>(size.x), static_cast<int>(size.y),
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)),
+          compositor(window.get(), false) {}
+
+    Engine::Desktop::Handle<SDL_Window, SDL_DestroyWindow> window;
+    Engine::Desktop::GlCompositor compositor;
 };
 
 MATCHER_P(IsNear, color, "") {
