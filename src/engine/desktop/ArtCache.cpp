@@ -105,9 +105,16 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
     }
     const Choice choice = Choose(entry->second, request, WholePixels(request.extent));
     Raster& raster = *choice.raster;
-    if (raster.surface || raster.pending.valid()) {
+    if (raster.surface) {
         return choice;
     }
+    if (raster.pending.valid()) {
+        if (!request.ahead && std::exchange(raster.unseen, false) && !choice.artwork->Nearest(raster.extent)) {
+            awaited.push_back(&raster);
+        }
+        return choice;
+    }
+    raster.unseen = request.ahead;
     const Vec2 extent = raster.extent;
     raster.centre = CentreOf(sprite, extent);
     const bool painted = hidden.empty() && TakeEarly(sprite->file, request, raster);
@@ -201,7 +208,7 @@ void ArtCache::Collect() {
     });
 }
 
-void ArtCache::Substitute(Choice& choice) {
+void ArtCache::Substitute(Choice& choice, bool shown) {
     if (!choice.raster || choice.raster->surface) {
         return;
     }
@@ -210,7 +217,7 @@ void ArtCache::Substitute(Choice& choice) {
     choice.raster = choice.artwork->Nearest(choice.raster->extent);
     if (choice.raster) {
         choice.raster->lastUsed = frame;
-    } else {
+    } else if (shown) {
         choice.artwork->opacity = 0;
     }
 }
