@@ -178,6 +178,44 @@ TEST_F(Widgets, AShownTextReadsAnewWhenItsTextMarkupOrDirectionChanges) {
     }
 }
 
+// A text is fitted to its room once and then kept so while nothing changes: each change must fit it afresh, as a text
+// drawn for the first time with the same settings is.
+TEST_F(Widgets, AShownTextIsFittedAnewWhenItsTextRoomOrWrappingChanges) {
+    const std::string Long = "一二三四五六七八九十一二三四五六七八九十";
+    struct Step {
+        std::string text;
+        Vec2 size;
+        bool shrink;
+        bool wrap;
+    };
+    const auto fitted = [](const DrawItem& item) {
+        return std::tuple(item.rect.Size().x, item.rect.Size().y, std::get<TextDraw>(item.what).block.fontSize);
+    };
+    const auto kept = Make(R"(<Text fontSize="40"/>)")->Get<Text>();
+    for (const Step& step : {
+             Step{"短", {200, 50}, true, false},
+             Step{Long, {200, 50}, true, false},
+             Step{Long, {400, 50}, true, false},
+             Step{Long, {400, 50}, false, false},
+             Step{Long, {400, 50}, true, true},
+             Step{Long, {400, 150}, true, true},
+         }) {
+        const auto fresh = Make(R"(<Text fontSize="40"/>)")->Get<Text>();
+        for (const Ref<Text>& text : {kept, fresh}) {
+            text->text = step.text;
+            text->shrink = step.shrink;
+            text->wrap = step.wrap;
+            text->object->SetSize(step.size);
+        }
+        const DrawList drawn = Canvas::DrawScene();
+        ASSERT_EQ(drawn.size(), 2U);
+        EXPECT_EQ(fitted(drawn[0]), fitted(drawn[1])) << step.text << " in " << step.size.x << " × " << step.size.y
+                                                      << " shrink " << step.shrink << " wrap " << step.wrap;
+        fresh->object->Destroy();
+        Frames();
+    }
+}
+
 TEST(Utf8, AShortenedTextKeepsWholeCharactersAndSaysThatItWasCut) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"", ""}, {"匣中鸣", "匣中鸣"}, {"匣中鸣剑", "匣中…"}, {"ab\xE5\x8C", "ab\xE5\x8C"}, {"abc\xE5\x8C", "ab…"},

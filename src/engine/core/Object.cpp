@@ -55,7 +55,11 @@ Vec2 Object::Size() const {
 }
 
 void Object::SetSize(Vec2 size) {
-    sizeDelta = size - ParentRect().Size() * (anchorMax - anchorMin);
+    SetSizeWithin(size, ParentRect());
+}
+
+void Object::SetSizeWithin(Vec2 size, const Rect& parentRect) {
+    sizeDelta = size - parentRect.Size() * (anchorMax - anchorMin);
 }
 
 void Object::SetOffsets(Vec2 min, Vec2 max) {

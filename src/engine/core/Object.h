@@ -52,6 +52,8 @@ public:
 
     Vec2 Size() const;
     void SetSize(Vec2 size);
+    /// The same for one that knows its parent's rectangle already.
+    void SetSizeWithin(Vec2 size, const Rect& parentRect);
     /// From the lower left anchor to the lower left corner, and the same for the upper right.
     Vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
     Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
@@ -66,6 +68,8 @@ public:
     Rect LocalRect() const { return RectWithin(ParentRect()); }
     Rect WorldRect() const { return WorldTransform().Bounds(LocalRect()); }
     Transform WorldTransform() const;
+    /// The parent's rectangle around its own pivot; the root's is empty. Found up the tree, from the top down.
+    Rect ParentRect() const;
     /// The same for a walk down the tree, which knows the parent's rectangle already.
     Rect RectWithin(const Rect& parentRect) const;
     Vec2 SizeWithin(const Rect& parentRect) const;
@@ -146,7 +150,6 @@ public:
 private:
     friend class Stage;
 
-    Rect ParentRect() const;
     Vec2 AnchorPoint(const Rect& parentRect) const;
     std::vector<Behaviour*> BehavioursBelow(bool inactiveToo) const;
     void RefreshActivity();

@@ -245,15 +245,19 @@ void Window::Alert(const std::string& title, const std::string& sentence, const 
 
 void Window::PumpEventsUntil(std::chrono::steady_clock::time_point deadline) {
     using namespace std::chrono;
+    // The events are taken in after the wait: what comes during it wakes the game, and what came while the last frame
+    // was drawn is still there, so a frame in which nothing happens reads the display once.
     while (true) {
+        const milliseconds left = ceil<milliseconds>(deadline - steady_clock::now());
+        if (left > 0ms) {
+            parts->events.Wait(left);
+        }
         if (parts->events.Pump()) {
             parts->renderer.Invalidate();
         }
-        const milliseconds left = ceil<milliseconds>(deadline - steady_clock::now());
-        if (left <= 0ms) {
+        if (steady_clock::now() >= deadline) {
             return;
         }
-        parts->events.Wait(left);
     }
 }
 

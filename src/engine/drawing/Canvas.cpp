@@ -273,7 +273,7 @@ void Canvas::Add(decltype(DrawItem::what) what, const DrawState& state) {
     const bool unseen = state.tint.a < FaintestAlpha || state.rect.Empty() ||
                         state.transform.Bounds(state.rect).Intersection(state.clip).Empty();
     if (!unseen || ending || beginning) {
-        items.push_back({std::move(what), state.rect, state.transform, state.tint, state.clip});
+        items.emplace_back(std::move(what), state.rect, state.transform, state.tint, state.clip);
     }
 }
 

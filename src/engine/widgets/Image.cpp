@@ -32,11 +32,14 @@ void Image::Draw(Canvas& canvas, const DrawState& state) const {
     for (const auto& [name, texture] : material.textures) {
         canvas.Add(BeginMask{texture}, own);
     }
-    canvas.Add(picture, own);
-    if (const auto glow = material.floats.find(material.glowProperty); glow != material.floats.end()) {
+    const auto glow = material.floats.find(material.glowProperty);
+    if (glow == material.floats.end()) {
+        canvas.Add(std::move(picture), own);
+    } else {
+        canvas.Add(picture, own);
         picture.additive = true;
         own.tint.a *= Lerp(0, 1, (glow->second - 1) * GlowPerUnit);
-        canvas.Add(picture, own);
+        canvas.Add(std::move(picture), own);
     }
     for (size_t i = 0; i < material.textures.size(); ++i) {
         canvas.Add(EndMask{}, own);

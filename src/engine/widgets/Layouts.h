@@ -21,8 +21,9 @@ public:
 
 protected:
     std::vector<Object*> ActiveChildren() const;
-    /// Fits the object to a block of that size, and returns the block's top left corner from the object's.
-    Vec2 PlaceBlock(Vec2 size);
+    /// Fits the object, within its parent's rectangle, to a block of that size, and returns the block's top left
+    /// corner from the object's.
+    Vec2 PlaceBlock(Vec2 size, const Rect& parentRect);
     static void PlaceChild(Object& child, Vec2 topLeft, Vec2 size);
     void ArrangeInLine(float Vec2::*axis, float spacing);
 

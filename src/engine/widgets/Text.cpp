@@ -147,18 +147,32 @@ void Text::OnLayout() {
     }
 }
 
+Vec2 Text::Fit(TextBlock& block, Vec2 room) const {
+    Backend& measurer = Backend::Current();
+    if (fitting && fitting->room == room && fitting->shrink == shrink && fitting->wrap == wrap &&
+        fitting->vertical == vertical && fitting->measurer == &measurer && fitting->block == block) {
+        block.fontSize = fitting->fontSize;
+        return fitting->size;
+    }
+    fitting = Fitting{block, room, shrink, wrap, vertical, &measurer};
+    Vec2 size = measurer.MeasureText(block);
+    const auto overflows = [&] { return (!vertical && size.x > room.x) || ((wrap || vertical) && size.y > room.y); };
+    while (shrink && overflows() && block.fontSize > SmallestFontSize) {
+        block.fontSize -= ShrinkStep;
+        size = measurer.MeasureText(block);
+    }
+    fitting->fontSize = block.fontSize;
+    fitting->size = size;
+    return size;
+}
+
 void Text::Draw(Canvas& canvas, const DrawState& state) const {
     if (text.empty()) {
         return;
     }
     const Vec2 room = state.rect.Size();
     TextBlock block = Block(text, room.x);
-    Vec2 size = Backend::Current().MeasureText(block);
-    const auto overflows = [&] { return (!vertical && size.x > room.x) || ((wrap || vertical) && size.y > room.y); };
-    while (shrink && overflows() && block.fontSize > SmallestFontSize) {
-        block.fontSize -= ShrinkStep;
-        size = Backend::Current().MeasureText(block);
-    }
+    const Vec2 size = Fit(block, room);
     const Vec2 corner = state.rect.min + (room - size) * Vec2{Fraction(align), 1 - Fraction(valign)};
     canvas.Add(TextDraw{std::move(block)},
                {{corner, corner + size}, state.transform, state.tint.WithAlpha(state.tint.a * color.a), state.clip});

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Backend;
+
 void ReadField(Align& field, std::string_view text, const Binder&);
 
 /// Text in its object's rectangle. `<color=#RRGGBB>` and `</color>` colour a stretch of it.
@@ -49,13 +51,29 @@ private:
         std::vector<TextBlock::Span> spans;
     };
 
+    /// A block as it was before it was fitted to its room, and what fitting made of it.
+    struct Fitting {
+        TextBlock block;
+        Vec2 room;
+        bool shrink = false;
+        bool wrap = false;
+        bool vertical = false;
+        const Backend* measurer = nullptr;
+        float fontSize = 0;
+        Vec2 size;
+    };
+
     void OnLayout() override;
     TextBlock Block(std::string_view source, float width) const;
     /// Most texts stay as they are for many frames: the last one read is read again only once it changes.
     const Reading& Read(std::string_view source) const;
+    /// Shrinks the block where it must be to fit `room`, and returns its size. The last fitting is measured again only
+    /// once the block or its room changes.
+    Vec2 Fit(TextBlock& block, Vec2 room) const;
 
     mutable Reading reading;
     mutable bool hasReading = false;
+    mutable std::optional<Fitting> fitting;
 };
 
 /// Reads "#RRGGBB" or "#RRGGBBAA"; none for anything else.
