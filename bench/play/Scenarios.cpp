@@ -79,6 +79,16 @@ void Print(std::string_view what, const FrameTimes& times) {
     std::cout << what << ": " << times.Summary() << std::endl;
 }
 
+void PrintPainting(const Session::Painting& painting) {
+    constexpr double Million = 1e6;
+    if (painting.frames > 0 && painting.changedPixels > 0) {
+        std::cout << fmt::format("  painted {:.2f} million pixels a drawn frame, {:.1f} for each one changed",
+                                 painting.paintedPixels / painting.frames / Million,
+                                 painting.paintedPixels / painting.changedPixels)
+                  << std::endl;
+    }
+}
+
 bool SwitchEnded() {
     return !MainUI() || !MainUI()->At("FadeMask")->ActiveSelf();
 }
@@ -229,19 +239,27 @@ Longest VisitBook(Session& session, bool print, uint32_t firstEntry) {
 
 }  // namespace
 
-void Fight() {
+void Fight(const std::string& frameLog) {
     Session session;
     Players::CreateVeteran(FightTeam);
     OpenFight(session);
     FrameTimes times;
+    std::ofstream log;
+    if (!frameLog.empty()) {
+        log.open(frameLog);
+        session.LogFrames(&log);
+    }
     session.Record(&times);
     const int64_t start = session.FrameCount();
     FightToResult(session);
+    const Session::Painting painting = session.Painted();
     session.Record(nullptr);
+    session.LogFrames(nullptr);
     std::cout << fmt::format("fight of {:.1f} s",
                              static_cast<double>(session.FrameCount() - start) / Time::FramesPerSecond)
               << std::endl;
     Print("five against five", times);
+    PrintPainting(painting);
 }
 
 void MainPage(double seconds) {
@@ -270,13 +288,7 @@ void Scroll() {
     const Session::Painting painting = session.Painted();
     session.Record(nullptr);
     Print("scrolling sixty swords", times);
-    constexpr double Million = 1e6;
-    if (painting.frames > 0 && painting.changedPixels > 0) {
-        std::cout << fmt::format("  painted {:.2f} million pixels a drawn frame, {:.1f} for each one changed",
-                                 painting.paintedPixels / painting.frames / Million,
-                                 painting.paintedPixels / painting.changedPixels)
-                  << std::endl;
-    }
+    PrintPainting(painting);
 }
 
 void Screens() {

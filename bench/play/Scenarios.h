@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 /// What is measured in play. Each prints its figures to standard output, one line each.
 namespace Scenarios {
 
-/// Five swords against five enemies, from the fight's first frame to its result.
-void Fight();
+/// Five swords against five enemies, from the fight's first frame to its result. Unless `frameLog` is empty, each
+/// frame's length and pixels are written there, a line each.
+void Fight(const std::string& frameLog);
 /// The main page, left alone for `seconds`.
 void MainPage(double seconds);
 /// The sword picker with sixty swords, scrolled by wheel, drag and thumb.

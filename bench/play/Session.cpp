@@ -63,6 +63,10 @@ void Session::Frame() {
     if (times) {
         times->Add(length);
     }
+    if (times && frameLog) {
+        *frameLog << fmt::format("{} {:.3f} {:.0f} {:.0f}\n", frames, length, drawn ? window->ChangedPixels() : 0,
+                                 drawn ? window->PaintedPixels() : 0);
+    }
     if (outsideFades && !InFade()) {
         outsideFades->Add(length);
     }

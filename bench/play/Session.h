@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string_view>
 
 #include "FrameTimes.h"
@@ -34,6 +35,9 @@ public:
     Driver& Drive() { return driver; }
     /// Frames are timed into `times`, if it is given, and said to be in a fade or not; what they paint is counted anew.
     void Record(FrameTimes* times, FrameTimes* outsideFades = nullptr);
+    /// Writes a line for each recorded frame: its number, milliseconds, and the pixels changed and painted (none when
+    /// nothing was drawn).
+    void LogFrames(std::ostream* log) { frameLog = log; }
 
     void Frames(int count = 1);
     void Seconds(double seconds);
@@ -61,6 +65,7 @@ private:
     Pace pace;
     FrameTimes* times = nullptr;
     FrameTimes* outsideFades = nullptr;
+    std::ostream* frameLog = nullptr;
     int64_t frames = 0;
     Painting painting;
     std::chrono::steady_clock::time_point due;

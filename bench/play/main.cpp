@@ -31,7 +31,10 @@ int main(int argc, char** argv) {
     int drawEvery = HourDrawEvery;
     CLI::App app("Measures the game in play, in a real window.");
     app.require_subcommand(1);
-    app.add_subcommand("fight", "Frame times in a fight of five against five")->callback(Scenarios::Fight);
+    CLI::App* fight = app.add_subcommand("fight", "Frame times in a fight of five against five");
+    std::string frameLog;
+    fight->add_option("--frames", frameLog, "Writes each frame's milliseconds and pixels changed and painted here");
+    fight->callback([&] { Scenarios::Fight(frameLog); });
     CLI::App* main = app.add_subcommand("main", "Frame times on the main page, left alone");
     double mainSeconds = MainSeconds;
     main->add_option("--seconds", mainSeconds, "Seconds on the main page");

@@ -7,6 +7,7 @@
 #include "engine/services/Files.h"
 #include "framework/core/Error.h"
 #include "packer/checks/Checks.h"
+#include "rules/content/ContentManager.h"
 
 namespace {
 
@@ -47,6 +48,24 @@ TEST_F(PackerChecks, TheBuiltInFileReadsBackAsSoundTables) {
     Packer::Findings findings;
     Packer::CheckTables(Tables(), findings);
     EXPECT_THAT(findings, IsEmpty());
+}
+
+/// Each record as its type and its saved form, in the order held.
+std::vector<std::string> Records(const ContentManager& content) {
+    std::vector<std::string> records;
+    for (const auto& record : content.GetByType<Zarn::CONTENT_OBJECT>()) {
+        records.push_back(Zarn::RecordType::Of(*record).name + " " + Zarn::ToJson(*record));
+    }
+    return records;
+}
+
+TEST_F(PackerChecks, TheBuiltInFileHoldsExactlyTheTablesItIsPackedFrom) {
+    ContentManager tables;
+    ASSERT_TRUE(tables.LoadFromJson(Sources().tables));
+    const auto packed = ContentManager::Load(Engine::Files::ReadFile(ContentManager::BuiltInFile()));
+    const std::vector<std::string> expected = Records(tables);
+    EXPECT_GT(expected.size(), 1000u);
+    EXPECT_EQ(Records(*packed), expected);
 }
 
 TEST_F(PackerChecks, TuningValues) {

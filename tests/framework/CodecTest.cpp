@@ -10,6 +10,7 @@ namespace {
 
 using namespace Sample;
 using namespace Zarn;
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -63,6 +64,38 @@ TEST(Codec, DepthAndSizeAreBounded) {
         zeros[i] = '0';
     }
     EXPECT_THAT(ErrorOf([&] { ParseJson("[" + zeros + "0]"); }), HasSubstr("more than"));
+}
+
+TEST(Bson, ReadsBackWhatWasWrittenAndNamesTheByteOfAFault) {
+    Value document = Value::Object();
+    document.Append("real", Value::Double(-1.5));
+    document.Append("text", Value::String("剑\0名"));
+    document.Append("list", Value::Array({Value::Bool(true), Value(), Value::Int64(INT64_MIN), Value::Int32(-3)}));
+    document.Append("inner", Value::Object()).Append("a", Value::Array());
+    EXPECT_EQ(WriteJson(ParseBson(WriteBson(document))), WriteJson(document));
+
+    const std::pair<std::string, std::string> faults[] = {
+        {"", "malformed BSON at byte 1"},
+        {"\x05\0\0\0"s, "malformed BSON at byte 5"},  // no closing zero
+        {"\x08\0\0\0\x07"s
+         "a\0\0"s,
+         "malformed BSON at byte 5"},  // a type it does not read
+        {"\x0C\0\0\0\x02"s
+         "a\0\0\0\0\0\0"s,
+         "malformed BSON at byte 11"},  // a text shorter than its zero
+        {"\x0C\0\0\0\x10"s
+         "ab"s,
+         "malformed BSON at byte 8"},  // a name without its zero
+    };
+    for (const auto& [bson, error] : faults) {
+        EXPECT_EQ(ErrorOf([&] { ParseBson(bson); }), error) << bson.size();
+    }
+
+    std::string nulls = "\xFF\xFF\xFF\x7F"s;
+    for (size_t i = 0; i < MaxValueCount; ++i) {
+        nulls.append("\x0A\0", 2);
+    }
+    EXPECT_THAT(ErrorOf([&] { ParseBson(nulls); }), HasSubstr("more than"));
 }
 
 TEST(FieldAccessor, ConvertsWhatItSets) {

@@ -105,17 +105,16 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
     }
     const Choice choice = Choose(entry->second, request, WholePixels(request.extent));
     Raster& raster = *choice.raster;
-    const bool waited = !request.ahead && !choice.artwork->Nearest(raster.extent);
     if (raster.surface) {
         return choice;
     }
     if (raster.pending.valid()) {
-        // Asked for ahead of the frame that shows it, which is this one.
-        if (waited) {
+        if (!request.ahead && std::exchange(raster.unseen, false) && !choice.artwork->Nearest(raster.extent)) {
             awaited.push_back(&raster);
         }
         return choice;
     }
+    raster.unseen = request.ahead;
     const Vec2 extent = raster.extent;
     raster.centre = CentreOf(sprite, extent);
     const bool painted = hidden.empty() && TakeEarly(sprite->file, request, raster);
@@ -129,7 +128,7 @@ ArtCache::Choice ArtCache::Picture(const Sprite& sprite, const std::string& hidd
         });
     }
     painting.push_back(choice);
-    if (waited) {
+    if (!request.ahead && !choice.artwork->Nearest(extent)) {
         (painted ? awaitedWhole : awaited).push_back(&raster);
     }
     return choice;
@@ -209,7 +208,7 @@ void ArtCache::Collect() {
     });
 }
 
-void ArtCache::Substitute(Choice& choice) {
+void ArtCache::Substitute(Choice& choice, bool shown) {
     if (!choice.raster || choice.raster->surface) {
         return;
     }
@@ -218,7 +217,7 @@ void ArtCache::Substitute(Choice& choice) {
     choice.raster = choice.artwork->Nearest(choice.raster->extent);
     if (choice.raster) {
         choice.raster->lastUsed = frame;
-    } else {
+    } else if (shown) {
         choice.artwork->opacity = 0;
     }
 }

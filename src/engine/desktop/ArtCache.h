@@ -25,7 +25,7 @@ public:
         bool crisp = true;
         /// A mask needs its transparent margins too.
         bool untrimmed = false;
-        /// For a later frame, which is not held up by it; a raster that this one shows is waited for all the same.
+        /// For a later frame, which is not held up by it; the first frame that shows it waits for it as for new art.
         bool ahead = false;
     };
 
@@ -62,8 +62,9 @@ public:
     Choice Surface(const SurfaceDraw& draw, Vec2 extent);
     /// Gives the workers a moment for what this frame has asked for, and takes in what they have finished.
     void Collect();
-    /// Puts another size, or none, in the place of a raster that is not finished.
-    void Substitute(Choice& choice);
+    /// Puts another size, or none, in the place of a raster that is not finished. Art that is `shown` with none fades
+    /// in once it comes; art asked for ahead is ready before it is seen, and comes whole.
+    void Substitute(Choice& choice, bool shown = true);
     void EndFrame();
 
     /// False if the same frame would look better when drawn again.

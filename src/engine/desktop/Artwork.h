@@ -22,6 +22,8 @@ struct Raster {
     std::unique_ptr<Surface> surface;
     /// Valid while it is being painted.
     std::future<Bitmap> pending;
+    /// Asked for ahead and not shown yet: the first frame that shows it waits for it as for new art.
+    bool unseen = false;
     int64_t lastUsed = 0;
 
     void Upload(Compositor& compositor, const Bitmap& bitmap);

@@ -67,10 +67,18 @@ std::vector<Rect> FindDamage(const std::vector<Footprint>& before, std::vector<F
     std::vector<std::pair<Footprint*, const Footprint*>> held;
     auto unmatched = before.begin();
     // What covers a hidden item, or uncovers it, is drawn again where it lies.
-    const auto seen = [](const Footprint& footprint) { return footprint.visible.value_or(footprint.bounds); };
+    const auto addSeen = [&damage](const Footprint& footprint) {
+        if (!footprint.visible) {
+            Add(damage, footprint.bounds);
+            return;
+        }
+        for (const Rect& part : *footprint.visible) {
+            Add(damage, part);
+        }
+    };
     const auto dropUpTo = [&](auto end) {
         for (; unmatched != end; ++unmatched) {
-            Add(damage, seen(*unmatched));
+            addSeen(*unmatched);
         }
     };
     for (Footprint& footprint : after) {
@@ -78,7 +86,7 @@ std::vector<Rect> FindDamage(const std::vector<Footprint>& before, std::vector<F
         const auto match =
             std::find_if(unmatched, limit, [&footprint](const Footprint& shown) { return shown.Holds(footprint); });
         if (match == limit) {
-            Add(damage, seen(footprint));
+            addSeen(footprint);
             continue;
         }
         dropUpTo(match);

@@ -22,8 +22,9 @@ struct Footprint {
     Rect clip;
     /// One copy of a tiled or sliced sprite; none for the rest.
     Vec2 extent;
-    /// The part of `bounds` that nothing opaque drawn after it hides, if that is less: only there are its changes seen.
-    std::optional<Rect> visible;
+    /// The parts of `bounds` that nothing opaque drawn after it hides, if that is less, in a few rectangles (none when
+    /// all of it is hidden): only there are its changes seen.
+    std::optional<std::vector<Rect>> visible;
 
     /// Whether the two leave the same pixels.
     bool operator==(const Footprint& other) const;

@@ -15,6 +15,8 @@ constexpr float SmallestSide = 0.05f;
 constexpr float AlignmentReach = 2;
 /// Painting one more part of a layer costs about as much as this many pixels.
 constexpr float LayerPartCost = 48 * 48;
+/// A picture under a panel shows round its edges in at most this many rectangles.
+constexpr size_t MostVisibleParts = 4;
 /// OpenGL may notice a window's new size some frames late.
 constexpr int WholeFramesAfterLoss = 3;
 
@@ -41,27 +43,28 @@ Rect Grown(const Rect& rect, float margin) {
     return {rect.min - Vec2{margin, margin}, rect.max + Vec2{margin, margin}};
 }
 
-/// What a cover leaves of an area, as far as that is one rectangle; else all of it.
-Rect Uncovered(const Rect& area, const Rect& cover) {
-    const Rect hidden = area.Intersection(cover);
-    if (hidden.Empty()) {
-        return area;
+/// Takes what a cover hides out of the parts of an area: a part that it overlaps leaves a band above and below it and
+/// one on either side. A part stays whole where cutting it would leave more parts than are worth keeping apart.
+void Uncover(std::vector<Rect>& parts, const Rect& cover) {
+    for (size_t index = 0; index < parts.size();) {
+        const Rect part = parts[index];
+        const Rect hidden = part.Intersection(cover);
+        const std::array bands{Rect{part.min, {part.max.x, hidden.min.y}}, Rect{{part.min.x, hidden.max.y}, part.max},
+                               Rect{{part.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                               Rect{{hidden.max.x, hidden.min.y}, {part.max.x, hidden.max.y}}};
+        const auto left =
+            static_cast<size_t>(std::ranges::count_if(bands, [](const Rect& band) { return !band.Empty(); }));
+        if (hidden.Empty() || parts.size() - 1 + left > MostVisibleParts) {
+            ++index;
+            continue;
+        }
+        parts.erase(parts.begin() + static_cast<ptrdiff_t>(index));
+        for (const Rect& band : bands) {
+            if (!band.Empty()) {
+                parts.insert(parts.begin() + static_cast<ptrdiff_t>(index++), band);
+            }
+        }
     }
-    if (hidden == area) {
-        return {};
-    }
-    const auto band = [&area](Vec2 from, Vec2 to, Vec2 otherFrom, Vec2 otherTo) {
-        const Rect one{from, to};
-        const Rect other{otherFrom, otherTo};
-        return one.Empty() ? other : other.Empty() ? one : area;
-    };
-    if (hidden.min.x == area.min.x && hidden.max.x == area.max.x) {
-        return band(area.min, {area.max.x, hidden.min.y}, {area.min.x, hidden.max.y}, area.max);
-    }
-    if (hidden.min.y == area.min.y && hidden.max.y == area.max.y) {
-        return band(area.min, {hidden.min.x, area.max.y}, {hidden.max.x, area.min.y}, area.max);
-    }
-    return area;
 }
 
 bool IsTiled(const Sprite& sprite) {
@@ -158,9 +161,14 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
     }
     kept.TakeStale();
     masked = false;
+    dimmer = FindDimmer(strokes);
     PaintLayers();
-    for (const Rect& area : damage) {
-        PaintArea(strokes, area);
+    if (dimmer) {
+        PaintDimmed(strokes, damage);
+    } else {
+        for (const Rect& area : damage) {
+            PaintArea(strokes, area);
+        }
     }
     if (!masked) {
         layers.clear();
@@ -169,6 +177,25 @@ bool Renderer::Draw(DrawList list, const Rect& viewport, FrameKind kind, const D
     cache.EndFrame();
     KeepFrame(std::move(list), std::move(footprints));
     return !damage.empty();
+}
+
+/// A flat black veil over the whole screen, such as a fade's, darkens all beneath it alike: what it veils is painted
+/// darker instead, and the veil itself not at all, which spares blending it over every pixel. Not over a kept layer,
+/// whose pixels are painted without it.
+const Renderer::Stroke* Renderer::FindDimmer(const std::vector<Stroke>& strokes) const {
+    if (strokes.empty() || !layerFrames.empty()) {
+        return nullptr;
+    }
+    const Stroke& top = strokes.back();
+    const auto* picture = As<PictureDraw>(top.item);
+    const Color tint = top.item->tint;
+    const bool black = tint.r == 0 && tint.g == 0 && tint.b == 0;
+    const bool whole = Hides(top.place.toScreen.Bounds({{}, top.place.size}), screen) && Hides(top.clip, screen);
+    if (!picture || picture->sprite || picture->additive || picture->part != Whole || !black || tint.a <= 0 ||
+        tint.a >= 1 || !top.place.Upright() || !whole) {
+        return nullptr;
+    }
+    return &top;
 }
 
 void Renderer::KeepFrame(DrawList list, std::vector<Footprint> footprints) {
@@ -261,6 +288,47 @@ void Renderer::Compose(const Stroke& stroke, const Rect& clip) {
     }
 }
 
+/// Light added, or a tint above white, is capped by the window's pixels before the veil darkens them, which darkening
+/// it first would not do.
+bool Renderer::Capped(const Stroke& stroke) {
+    const auto* picture = As<PictureDraw>(stroke.item);
+    const Color tint = stroke.item->tint;
+    return (picture && picture->additive) || std::max({tint.r, tint.g, tint.b}) > 1;
+}
+
+void Renderer::PaintDimmed(const std::vector<Stroke>& strokes, const std::vector<Rect>& damage) {
+    std::vector<Rect> capped;
+    for (const Stroke& stroke : strokes) {
+        if (Capped(stroke)) {
+            capped.push_back(stroke.bounds);
+        }
+    }
+    capped = Coalesced(capped, LayerPartCost);
+    for (const Rect& area : damage) {
+        PaintArea(strokes, area);
+    }
+    // Where such strokes are, all is painted again as it is drawn, the veil and all.
+    dimmer = nullptr;
+    for (const Rect& area : damage) {
+        for (const Rect& part : capped) {
+            if (const Rect both = part.Intersection(area); !both.Empty()) {
+                PaintArea(strokes, both);
+            }
+        }
+    }
+}
+
+Color Renderer::Dimmed(Color tint) const {
+    if (dimmer) {
+        // Blending is linear in colour: each stroke darkened darkens all that they make, by as much as the veil would.
+        const float light = 1 - dimmer->item->tint.a;
+        tint.r *= light;
+        tint.g *= light;
+        tint.b *= light;
+    }
+    return tint;
+}
+
 Placement Renderer::Placed(Placement place) const {
     place.toScreen.origin += shift;
     return place;
@@ -335,12 +403,12 @@ std::vector<Renderer::Stroke> Renderer::Plan(const DrawList& list) {
     return strokes;
 }
 
-Renderer::Stroke Renderer::Plan(const DrawItem& item, bool inLayer) {
+Renderer::Stroke Renderer::Plan(const DrawItem& item, std::optional<Rect> layerSeen) {
     const auto* text = As<TextDraw>(&item);
     const Rect rect = text ? Grown(item.rect, ArtCache::TextMargin(text->block)) : item.rect;
     const Rect clip = Rounded(canvasToScreen.Bounds(item.clip));
     Stroke stroke{&item, Placement::Of(rect, canvasToScreen * item.transform),
-                  inLayer ? clip : clip.Intersection(screen)};
+                  layerSeen ? clip : clip.Intersection(screen)};
     stroke.extent = stroke.place.size;
     if (stroke.extent.x > SmallestSide && stroke.extent.y > SmallestSide) {
         stroke.bounds = Rounded(Grown(stroke.place.Bounds(), AlignmentReach)).Intersection(stroke.clip);
@@ -348,15 +416,16 @@ Renderer::Stroke Renderer::Plan(const DrawItem& item, bool inLayer) {
     if (stroke.bounds.Empty()) {
         return stroke;
     }
+    stroke.ahead = layerSeen && stroke.bounds.Intersection(*layerSeen).Empty();
     const bool upright = stroke.place.Upright();
     if (text) {
         stroke.art = cache.Text(text->block, item.rect.Size(), {stroke.extent});
     } else if (const auto* picture = As<PictureDraw>(&item)) {
         stroke.sprite = picture->sprite;
-        PlanPicture(stroke, picture->hidden, {.crisp = upright && !picture->additive});
+        PlanPicture(stroke, picture->hidden, {.crisp = upright && !picture->additive, .ahead = stroke.ahead});
     } else if (const auto* mask = As<BeginMask>(&item)) {
         stroke.sprite = mask->sprite;
-        PlanPicture(stroke, {}, {.crisp = upright, .untrimmed = true});
+        PlanPicture(stroke, {}, {.crisp = upright, .untrimmed = true, .ahead = stroke.ahead});
     } else if (const auto* surface = As<SurfaceDraw>(&item)) {
         stroke.art = cache.Surface(*surface, stroke.extent);
     }
@@ -374,7 +443,7 @@ Renderer::Stroke Renderer::PlanLayer(const DrawItem& head, std::span<const DrawI
     int maskDepth = 0;
     for (auto item = inside.rbegin(); item != inside.rend(); ++item) {
         maskDepth += As<EndMask>(&*item) ? 1 : As<BeginMask>(&*item) ? -1 : 0;
-        if (Hides(OpaquePart(layer.strokes.emplace_back(Plan(*item, true))), layer.seen) && maskDepth == 0) {
+        if (Hides(OpaquePart(layer.strokes.emplace_back(Plan(*item, layer.seen))), layer.seen) && maskDepth == 0) {
             layer.opaque = true;
             break;
         }
@@ -435,13 +504,15 @@ void Renderer::MarkHidden(const std::vector<Stroke>& strokes, std::vector<Footpr
     std::vector<Rect> covers;
     for (size_t index = strokes.size(); index-- > 0;) {
         Footprint& footprint = footprints[index];
-        Rect visible = footprint.bounds;
-        for (const Rect& cover : covers) {
-            visible = Uncovered(visible, cover);
-        }
         footprint.visible.reset();
-        if (visible != footprint.bounds) {
-            footprint.visible = visible;
+        for (const Rect& cover : covers) {
+            if (cover.Intersection(footprint.bounds).Empty()) {
+                continue;
+            }
+            if (!footprint.visible) {
+                footprint.visible.emplace(1, footprint.bounds);
+            }
+            Uncover(*footprint.visible, cover);
         }
         // A pixel less all round: a cover that has moved less than half a pixel is drawn where it was.
         if (const Rect cover = Grown(strokes[index].opaque, -1); !cover.Empty()) {
@@ -526,7 +597,7 @@ std::vector<Footprint> Renderer::Resolve(std::vector<Stroke>& strokes) {
     footprints.reserve(strokes.size());
     size_t maskDepth = 0;
     for (Stroke& stroke : strokes) {
-        cache.Substitute(stroke.art);
+        cache.Substitute(stroke.art, !stroke.ahead);
         Align(stroke);
         const auto [artwork, raster, exact] = stroke.art;
         if (artwork && !raster) {
@@ -590,9 +661,9 @@ void Renderer::PaintArea(const std::vector<Stroke>& strokes, const Rect& area) {
         } else if (As<EndMask>(stroke.item)) {
             CloseLayer(*masks.back().first, masks.back().second);
             masks.pop_back();
-        } else if (!reach.Empty()) {
+        } else if (!reach.Empty() && !(dimmer && (&stroke == dimmer || Capped(stroke)))) {
             const auto* picture = As<PictureDraw>(stroke.item);
-            Color tint = stroke.item->tint;
+            Color tint = Dimmed(stroke.item->tint);
             tint.a *= stroke.art.artwork ? stroke.art.artwork->opacity : 1;
             const Rect clip = stroke.clip.Intersection(masks.empty() ? area : masks.back().second);
             painted += clip.Intersection(reach).Area();

@@ -57,6 +57,8 @@ private:
         Rect opaque;
         /// For the stroke that shows a layer: which of this frame's layers.
         std::optional<size_t> layer;
+        /// Out of sight in its layer: its art is for a later frame.
+        bool ahead = false;
     };
 
     /// A layer as this frame draws it. Its strokes are placed in its own pixels: where the window's would be if it
@@ -76,8 +78,9 @@ private:
     };
 
     std::vector<Stroke> Plan(const DrawList& list);
-    /// `inLayer`: placed in a layer's own pixels, which the screen does not bound.
-    Stroke Plan(const DrawItem& item, bool inLayer = false);
+    /// `layerSeen`: placed in a layer's own pixels, which the screen does not bound, of which the frame shows these;
+    /// the art of what lies outside them is asked for ahead, for the frames that scroll it into view.
+    Stroke Plan(const DrawItem& item, std::optional<Rect> layerSeen = {});
     /// Plans what lies between a `BeginLayer` and its end, and gives the stroke that shows it in the window.
     Stroke PlanLayer(const DrawItem& head, std::span<const DrawItem> inside);
     void KeepUnderLayers(std::vector<Stroke>& strokes, std::vector<Footprint>& footprints);
@@ -102,6 +105,12 @@ private:
     /// Moved from where the target's pixels are drawn to where they lie on it.
     Placement Placed(Placement place) const;
     static void Align(Stroke& stroke);
+    const Stroke* FindDimmer(const std::vector<Stroke>& strokes) const;
+    static bool Capped(const Stroke& stroke);
+    /// Paints the damage under the dimmer, which it leaves unset.
+    void PaintDimmed(const std::vector<Stroke>& strokes, const std::vector<Rect>& damage);
+    /// As the dimmer, if there is one, leaves it.
+    Color Dimmed(Color tint) const;
     void PaintArea(const std::vector<Stroke>& strokes, const Rect& area);
     void Paint(const Stroke& stroke, Color tint, Blend blend, const Rect& part);
     void OpenLayer(const Rect& area);
@@ -141,6 +150,8 @@ private:
     std::vector<Layer> layers;
     size_t openLayers = 0;
     bool masked = false;
+    /// The veil that this frame paints as a darkening of what lies beneath it, if any.
+    const Stroke* dimmer = nullptr;
 
     /// Whether the last frame is still there to be drawn over. That is so without a GPU, which is where it matters.
     bool keepsFrames;

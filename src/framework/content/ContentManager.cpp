@@ -24,6 +24,41 @@ std::filesystem::path JsonFile(const std::filesystem::path& folder, const Record
     return folder / (type.name + ".json");
 }
 
+/// The unread front of a stream that arrives in pieces. What has been read is dropped now and then, so that it holds
+/// about a piece or two at a time.
+class PieceReader {
+public:
+    explicit PieceReader(const ContentManager::MorePieces& pieces) : more(pieces) {}
+
+    /// Up to `size` bytes, fewer where the stream ends first; valid until `Skip`.
+    std::string_view Front(size_t size) {
+        while (buffer.size() - offset < size && more(buffer)) {
+        }
+        return std::string_view(buffer).substr(offset, size);
+    }
+
+    void Skip(size_t size) {
+        offset += size;
+        if (offset > buffer.size() / 2) {
+            buffer.erase(0, offset);
+            offset = 0;
+        }
+    }
+
+    template <std::integral T>
+    T Take() {
+        std::string_view front = Front(sizeof(T));
+        const T number = TakeLittleEndian<T>(front);
+        Skip(sizeof(T));
+        return number;
+    }
+
+private:
+    const ContentManager::MorePieces& more;
+    std::string buffer;
+    size_t offset = 0;
+};
+
 std::string JsonWithoutUuid(CONTENT_OBJECT& record) {
     const Guid uuid = std::exchange(record.Uuid, Guid());
     std::string json = ToJson(record);
@@ -120,22 +155,33 @@ std::map<std::string, Guid> ContentManager::GenObjectUuidMap() const {
 }
 
 void ContentManager::LoadFromStream(std::string_view stream) {
+    LoadFromStream([stream, given = false](std::string& pieces) mutable {
+        if (std::exchange(given, true)) {
+            return false;
+        }
+        pieces += stream;
+        return true;
+    });
+}
+
+void ContentManager::LoadFromStream(const MorePieces& more) {
     // A count of 0 or less reads nothing; whatever follows the last record is not read either.
-    const auto count = TakeLittleEndian<int32_t>(stream);
+    PieceReader stream(more);
+    const auto count = stream.Take<int32_t>();
     for (int32_t index = 0; index < count; ++index) {
-        const auto typeId = TakeLittleEndian<uint16_t>(stream);
+        const auto typeId = stream.Take<uint16_t>();
         const RecordType* type = GetObjectType(typeId);
         if (!type) {
             throw Error("invalid type id({0}, index = {1}", typeId, index);
         }
-        const auto length = TakeLittleEndian<int32_t>(stream);
+        const auto length = stream.Take<int32_t>();
         if (length <= 0) {
             throw Error("failed to read object, index = {0}", index);
         }
         // A body cut short by the stream's end is read as far as it goes: the document's own length decides.
-        const std::string_view body = stream.substr(0, static_cast<size_t>(length));
-        stream.remove_prefix(body.size());
+        const std::string_view body = stream.Front(static_cast<size_t>(length));
         Append(Build(*type, ParseBson(body)));
+        stream.Skip(body.size());
     }
 }
 

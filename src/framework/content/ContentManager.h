@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,8 +57,13 @@ public:
     /// Maps each record's type and content to its Guid; two records that differ only by Guid are an error.
     std::map<std::string, Guid> GenObjectUuidMap() const;
 
+    /// Appends the next piece of a record stream to the string; false at the stream's end.
+    using MorePieces = std::function<bool(std::string& stream)>;
+
     /// Adds to the records held; a failure keeps those read before it. A count of 0 or less adds nothing.
     void LoadFromStream(std::string_view stream);
+    /// The same, for a stream that arrives in pieces: each record is read as soon as its bytes are there.
+    void LoadFromStream(const MorePieces& more);
     /// Appends the record stream to `stream`.
     void SaveToStream(std::string& stream) const;
     /// Replaces the records held; false, and stops, at the first one that `Append` refuses.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "framework/core/BsonReader.h"
+#include "framework/core/BsonType.h"
 #include "framework/core/Error.h"
 #include "framework/core/LittleEndian.h"
 
@@ -144,17 +146,6 @@ void AppendJson(std::string& json, const Value& value) {
     }
 }
 
-enum class BsonType : char {
-    Double = 0x01,
-    String = 0x02,
-    Document = 0x03,
-    Array = 0x04,
-    Bool = 0x08,
-    Null = 0x0A,
-    Int32 = 0x10,
-    Int64 = 0x12,
-};
-
 BsonType AppendBsonPayload(std::string& bson, const Value& value);
 
 void AppendBsonDocument(std::string& bson, const Value& container) {
@@ -198,17 +189,12 @@ BsonType AppendBsonPayload(std::string& bson, const Value& value) {
     }
 }
 
-Value Parse(std::string_view bytes, Json::input_format_t format) {
-    const bool isJson = format == Json::input_format_t::json;
-    ValueBuilder builder(isJson ? "JSON" : "BSON");
-    Json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder, format, /*strict=*/isJson);
-    return std::move(builder.root);
-}
-
 }  // namespace
 
 Value ParseJson(std::string_view text) {
-    return Parse(text, Json::input_format_t::json);
+    ValueBuilder builder("JSON");
+    Json::sax_parse(text.data(), text.data() + text.size(), &builder, Json::input_format_t::json, /*strict=*/true);
+    return std::move(builder.root);
 }
 
 std::string WriteJson(const Value& value) {
@@ -218,7 +204,7 @@ std::string WriteJson(const Value& value) {
 }
 
 Value ParseBson(std::string_view bytes) {
-    return Parse(bytes, Json::input_format_t::bson);
+    return BsonReader::Read(bytes);
 }
 
 std::string WriteBson(const Value& object) {

@@ -5,6 +5,7 @@
 #include "framework/core/Error.h"
 #include "rules/api/TesskGameTypes.h"
 #include "rules/content/ContentFile.h"
+#include "rules/content/ContentUnpacker.h"
 #include "rules/records/ItemIds.h"
 
 namespace {
@@ -85,7 +86,8 @@ void ContentManager::ResetInstance() {
 
 std::unique_ptr<ContentManager> ContentManager::Load(std::string_view fileBytes) {
     auto manager = std::make_unique<ContentManager>();
-    manager->LoadFromStream(ContentFile::Unpack(fileBytes));
+    // The records are read as the stream is unpacked.
+    ContentUnpacker(fileBytes).Read([&manager](const MorePieces& more) { manager->LoadFromStream(more); });
     manager->BuildIndex();
     return manager;
 }

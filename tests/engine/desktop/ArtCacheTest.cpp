@@ -77,3 +77,26 @@ TEST_F(ArtCacheTest, ABrokenPictureIsOneFault) {
     Shoot();
     EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("broken")));
 }
+
+// A row that a list fills out of sight asks for its art ahead. If that is still being painted when the row scrolls into
+// view, the frame that first shows it waits for it as for new art, rather than letting it fade in late.
+TEST_F(ArtCacheTest, ArtAskedForAheadIsWaitedForByTheFirstFrameThatShowsIt) {
+    constexpr Vec2 Screen{100, 100};
+    HiddenCompositor target(Screen);
+    Desktop::ArtCache cache(target.compositor);
+    const Sprite disc = Sprite::Load("disc");
+    constexpr Vec2 Extent{50, 50};
+    cache.BeginFrame(Desktop::FrameKind::Live, Screen);
+    cache.Picture(disc, "", {.extent = Extent, .ahead = true});
+    cache.Collect();
+    cache.EndFrame();
+
+    cache.BeginFrame(Desktop::FrameKind::Live, Screen);
+    Desktop::ArtCache::Choice shown = cache.Picture(disc, "", {.extent = Extent});
+    cache.Collect();
+    cache.Substitute(shown);
+    ASSERT_NE(shown.raster, nullptr);
+    EXPECT_TRUE(shown.raster->surface);
+    EXPECT_EQ(shown.artwork->opacity, 1);
+    cache.EndFrame();
+}

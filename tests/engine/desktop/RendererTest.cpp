@@ -199,6 +199,29 @@ TEST_F(RendererTest, WhatAFadeToBlackHidesIsPaintedBeforeTheFadeUncoversIt) {
     EXPECT_EQ(Count(Red), shot.width * shot.height);
 }
 
+TEST_F(RendererTest, AFadesVeilDarkensWhatLiesBeneathAsBlendingItWouldWithoutBeingPaintedOverIt) {
+    const std::vector<std::pair<std::string, std::vector<std::tuple<int, int, uint32_t>>>> cases = {
+        {R"(<Image sprite="halves" inset="0"/><Image solid="true" size="200 200" color="#00FF0080"/>)",
+         {{-400, 0, 0x400000}, {400, 0, 0x000040}, {-50, 0, 0x202000}, {50, 0, 0x002020}}},
+        {R"(<Image sprite="halves" inset="0"/><Mask shape="disc" size="400 400"><Image solid="true" inset="-900" color="#00FF00"/></Mask>)",
+         {{-300, 0, 0x400000}, {0, 0, 0x004000}, {190, 190, 0x000040}}},
+        // Light added to red is capped at red before the veil darkens it.
+        {R"(<Image sprite="halves" inset="0"/><Image sprite="halves" size="400 200" additive="true"/>)",
+         {{-100, 0, 0x400000}, {100, 0, 0x000040}, {-300, 0, 0x400000}}},
+    };
+    const float screen = 960 * 540;
+    for (const auto& [scene, probes] : cases) {
+        World::Reset();
+        Make(fmt::format(R"(<Object inset="0">{}<Image inset="0" solid="true" color="#000000C0"/></Object>)", scene));
+        Shoot();
+        for (const auto& [x, y, color] : probes) {
+            EXPECT_THAT(At(x, y), IsNear(color)) << scene << " at " << x << ", " << y;
+        }
+        // The window once, and what lies over the picture beneath, rather than the veil over all of it again.
+        EXPECT_LT(window.PaintedPixels(), 1.5f * screen) << scene;
+    }
+}
+
 // A screen made hidden long before it shows keeps its art however much else is drawn in between.
 TEST_F(RendererTest, HeldArtIsReadyWithoutPaintingWhenItIsShownAfterScreensOfOtherArt) {
     WriteSlowRed("slow");
@@ -471,6 +494,28 @@ TEST_F(RendererTest, AListKeptAsALayerPaintsOnlyWhatScrollsIntoView) {
     }
 }
 
+// A row that a list fills out of sight has its art painted there, without holding up the frames; it shows whole, not
+// fading in, as soon as it scrolls into view.
+TEST_F(RendererTest, ArtOutOfSightInALayerIsPaintedAheadAndShowsWholeAsItScrollsIn) {
+    WriteSlowRed("slow");
+    const auto root = Make(R"(<Object inset="0"><Object name="View" size="600 400" clip="true">
+        <Object name="Rows" size="600 400">
+            <Image sprite="halves" size="600 400"/>
+            <Image sprite="slow" size="600 400" pos="0 -800"/>
+        </Object>
+    </Object></Object>)");
+    const Ref<Object> list = root->At("View/Rows");
+    list->layer = true;
+    window.Present(Canvas::DrawScene());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    list->anchoredPosition.y = 800;
+    ASSERT_TRUE(window.Present(Canvas::DrawScene()));
+    shot = window.Pixels();
+    EXPECT_EQ(At(-100, 50), Red);
+    EXPECT_EQ(At(100, -50), Red);
+}
+
 // The main page sways under the sword picker's opaque panel: none of that is drawn, and once the panel goes the page
 // shows as it stands.
 TEST_F(RendererTest, WhatMovesWhollyUnderAnOpaquePanelIsNotDrawn) {
@@ -496,4 +541,42 @@ TEST_F(RendererTest, WhatMovesWhollyUnderAnOpaquePanelIsNotDrawn) {
     const Desktop::Bitmap shown = window.Pixels();
     Shoot();
     EXPECT_EQ(shown.pixels, shot.pixels);
+}
+
+// The main page's portrait breathes behind the sword picker, which leaves a strip of it above the panel and one below:
+// only those are drawn again, not all that the panel hides between them.
+TEST_F(RendererTest, WhatMovesUnderAnOpaquePanelIsDrawnOnlyWhereItShowsRoundIt) {
+    struct Case {
+        const char* what;
+        Vec2 size;
+        Vec2 move;
+        /// In pixels, of the parts that show.
+        float shows;
+    };
+    // The panel is 400 × 300 pixels; the picture sticks out by 50 pixels at two sides, and moves by one.
+    const Case cases[] = {
+        {"above and below", {200, 800}, {2, 0}, 2 * 101 * 50},
+        {"left and right", {1000, 200}, {0, 2}, 2 * 50 * 101},
+    };
+    const auto root = Make(R"(<Object inset="0">
+        <Image name="Under" sprite="disc"/>
+        <Image sprite="halves" size="800 600"/>
+    </Object>)");
+    const Ref<Object> under = root->At("Under");
+    for (const Case& test : cases) {
+        under->sizeDelta = test.size;
+        under->anchoredPosition = {};
+        Shoot();
+        under->anchoredPosition = test.move;
+        ASSERT_TRUE(window.Present(Canvas::DrawScene())) << test.what;
+        ASSERT_FALSE(window.Changed().empty()) << test.what;
+        float changed = 0;
+        for (const Rect& part : window.Changed()) {
+            changed += part.Area();
+        }
+        EXPECT_LT(changed, 1.5f * test.shows) << test.what;
+        const Desktop::Bitmap shown = window.Pixels();
+        Shoot();
+        EXPECT_EQ(shown.pixels, shot.pixels) << test.what;
+    }
 }
