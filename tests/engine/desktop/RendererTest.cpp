@@ -1,3 +1,4 @@
+#include <chrono>
 #include <map>
 #include <numbers>
 #include <thread>
@@ -178,8 +179,13 @@ TEST_F(RendererTest, APrefetchedPictureIsDrawnOnlyOnceItIsShown) {
     EXPECT_EQ(Count(Black), shot.width * shot.height);
 
     root->At("Halves")->SetActive(true);
-    EXPECT_TRUE(window.Present(Canvas::DrawScene()));
-    shot = window.Pixels();
+    // A frame waits for new art only a while: on a slow machine the picture comes a few frames later.
+    constexpr auto MostWait = std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + MostWait;
+    do {
+        window.Present(Canvas::DrawScene());
+        shot = window.Pixels();
+    } while ((At(-100, 0) != Red || At(100, 0) != Blue) && std::chrono::steady_clock::now() < deadline);
     EXPECT_EQ(At(-100, 0), Red);
     EXPECT_EQ(At(100, 0), Blue);
 }

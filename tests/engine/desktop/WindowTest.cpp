@@ -46,6 +46,8 @@ TEST_F(WindowTest, TheBufferIsCheckedOnlyWhenItsSizeMayHaveChanged) {
     Desktop::Window window({.size = {480, 270}});
     const auto root = Make(R"(<Object inset="0"><Image name="Disc" sprite="disc" size="60 60"/></Object>)");
     const Ref<Object> disc = root->At("Disc");
+    // The disc's art is there before it moves, however slowly it is painted.
+    window.Capture(Canvas::DrawScene());
     int partial = 0;
     for (int frame = 0; frame < Frames; ++frame) {
         window.PumpEventsUntil(std::chrono::steady_clock::now());
