@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
+#include "engine/desktop/ArgbVisual.h"
 #include "engine/desktop/Damage.h"
 
 #include <array>
@@ -40,13 +41,9 @@ Presenter::Presenter(SDL_Window* window, SDL_Renderer* renderer) : renderer(rend
     }
     display = info.info.x11.display;
     drawable = info.info.x11.window;
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(info.info.x11.display, drawable, &attributes) && attributes.visual &&
-        (attributes.depth == 24 || attributes.depth == 32) && attributes.visual->red_mask == 0xFF0000 &&
-        attributes.visual->green_mask == 0xFF00 && attributes.visual->blue_mask == 0xFF &&
-        ImageByteOrder(info.info.x11.display) == LSBFirst) {
-        visual = attributes.visual;
-        depth = attributes.depth;
+    if (const auto argb = ArgbVisualOf(info.info.x11.display, drawable)) {
+        visual = argb->visual;
+        depth = argb->depth;
         gc = XCreateGC(info.info.x11.display, drawable, 0, nullptr);
     }
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/desktop/ArgbVisual.h"
 #include "engine/desktop/Damage.h"
 #include "engine/desktop/Viewport.h"
 
@@ -179,16 +180,12 @@ SoftPresenter::SoftPresenter(SDL_Window* window, bool shown) : window(window) {
     display = std::make_unique<Connection>();
     display->x11 = info.info.x11.display;
     display->drawable = info.info.x11.window;
-    XWindowAttributes attributes;
-    const bool laidOut = XGetWindowAttributes(display->x11, display->drawable, &attributes) && attributes.visual &&
-                         (attributes.depth == 24 || attributes.depth == 32) &&
-                         attributes.visual->red_mask == 0xFF0000 && attributes.visual->green_mask == 0xFF00 &&
-                         attributes.visual->blue_mask == 0xFF && ImageByteOrder(display->x11) == LSBFirst;
-    if (!laidOut) {
+    const auto argb = ArgbVisualOf(display->x11, display->drawable);
+    if (!argb) {
         throw std::runtime_error("the display's pixels are not laid out as the game draws them");
     }
-    display->visual = attributes.visual;
-    display->depth = attributes.depth;
+    display->visual = argb->visual;
+    display->depth = argb->depth;
     display->gc = XCreateGC(display->x11, display->drawable, 0, nullptr);
     display->sharing = XShmQueryExtension(display->x11) != False;
 }
